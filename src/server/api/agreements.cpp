@@ -1,0 +1,89 @@
+#include <fmt/format.h>
+
+#include "server/api/handlers.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view frame = R"(<!doctype html>
+<html lang="zh-Hans">
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>{0} · {2}</title>
+<style>
+body {{ max-width: 42em; margin: 2em auto; padding: 0 1.2em; font: 17px/1.7 sans-serif; color: #17323f; background: #f3fafc }}
+h1 {{ color: #14789e; font-size: 1.6em }}
+li {{ margin: .5em 0 }}
+section + section {{ margin-top: 2.5em; border-top: 1px solid #b9d9e4 }}
+</style>
+<section><h1>{0}</h1><ul>{1}</ul></section>
+<section lang="en"><h1>{2}</h1><ul>{3}</ul></section>
+</html>
+)";
+
+constexpr std::string_view privacyChinese = R"(
+<li><b>账号。</b>注册后，服务器保存你的用户名、昵称、一个随机编号，以及密码和登录凭证的散列值。密码和凭证本身不会保存。
+<li><b>地图。</b>上传后，服务器保存地图文件、截图、名称和上传时间；已登录时还有你当时的昵称和账号编号。这些内容所有人可见。昵称起初与用户名相同。
+<li><b>游玩。</b>点赞、下载和通关只计总数，不记录是谁。每张地图的最快用时与该玩家的昵称一同公开，游客显示为“匿名”。
+<li><b>云存档。</b>登录期间，游戏会上传你的进度存档。服务器只保留最新的一份，其他玩家无法读取。
+<li><b>不保存的内容。</b>本服务不保存邮箱、电话、位置、设备标识或网络地址。运营者的网络设备可能另有访问日志。
+<li><b>保存在哪里。</b>未设置服务器时，以上内容都只在你自己的设备上；否则由该服务器的运营者保管。
+<li><b>删除。</b>登录后上传的地图，可在“我的”中连同文件一起删除。如需删除账号、云存档或以游客身份上传的地图，请联系运营者。
+)";
+
+constexpr std::string_view privacyEnglish = R"(
+<li><b>Account.</b> When you register, the server keeps your username, your display name, a random id, and hashes
+of your password and login tokens. It never keeps the password or the tokens themselves.
+<li><b>Maps.</b> When you upload, it keeps the map's file, picture, name and time of upload, and, if you are signed
+in, your account's id and its display name at that time. Everyone can see these. Your display name starts as your
+username.
+<li><b>Play.</b> Likes, downloads and clears are only counted; who made them is not recorded. Each map's fastest
+time is shown with its player's display name, or as anonymous for a guest.
+<li><b>Cloud save.</b> While you are signed in, the game uploads your progress file. Only the latest is kept, and
+no other player can read it.
+<li><b>What is not kept.</b> This service keeps no e-mail address, phone number, location, device identifier or
+network address. The operator's network equipment may have access logs of its own.
+<li><b>Where.</b> With no server set, all of this stays on your own device. Otherwise that server's operator holds it.
+<li><b>Deleting.</b> You can delete a map that you uploaded while signed in, with its files, from your own list.
+To remove an account, a cloud save or a guest's map, ask the operator.
+)";
+
+constexpr std::string_view termsChinese = R"(
+<li>不注册也可以游玩和上传地图。以游客身份上传的地图不属于任何账号，不能自行删除，也不会获得叶子奖励。
+<li>请只上传你自己的作品。上传即表示允许本服务保存并展示它，并允许其他玩家下载游玩。删除地图不会收回已下载的副本。
+<li>地图、截图和名字不得违法、侵权或骚扰他人。请勿伪造点赞或成绩。运营者可以移除违规的内容和账号。
+<li>请妥善保管密码：我们不收集邮箱，忘记的密码无法找回。
+<li>本服务按现状提供，可能中断或停止。你的草稿和进度始终保存在自己的设备上。
+<li>服务器保存你的账号、上传的地图、最快用时和云存档，详见<a href="pub-term">隐私政策</a>。
+)";
+
+constexpr std::string_view termsEnglish = R"(
+<li>You can play and upload without an account. A guest's map belongs to no account: you cannot delete it, and it
+earns no leaves.
+<li>Upload only your own work. By uploading it you let this service keep and show it, and let other players download
+and play it. Deleting a map does not recall the copies already downloaded.
+<li>Maps, pictures and names must not break the law, infringe rights or harass anyone. Do not fake likes or times.
+The operator may remove content and accounts that break these rules.
+<li>Keep your password safe. We collect no e-mail address, so a forgotten password cannot be recovered.
+<li>The service is offered as it is, and may pause or end. Your drafts and progress always stay on your own device.
+<li>The server keeps your account, uploaded maps, fastest times and cloud save, as the
+<a href="pub-term">privacy policy</a> sets out.
+)";
+
+Response Page(std::string_view chineseTitle, std::string_view chinese, std::string_view englishTitle,
+              std::string_view english) {
+    return {.contentType = "text/html; charset=utf-8",
+            .body = fmt::format(frame, chineseTitle, chinese, englishTitle, english)};
+}
+
+}  // namespace
+
+Response PrivacyTerms(const Call&) {
+    return Page("澄渊隐私政策", privacyChinese, "Clearwell Privacy Policy", privacyEnglish);
+}
+
+Response UserTerms(const Call&) {
+    return Page("澄渊用户协议", termsChinese, "Clearwell Terms of Use", termsEnglish);
+}
+
+}  // namespace server
