@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--database", settings.database, "A postgresql:// address to use in place of SQLite")
         ->envname("CLEARWELL_DATABASE");
-    auto* clientToken = app.add_option("--client-token", settings.clientToken, "Answer only games that send it")
-                            ->envname("CLEARWELL_CLIENT_TOKEN");
+    auto* clientToken =
+        app.add_option("--client-token", settings.clientToken, "Answer only games that send it")
+            ->envname("CLEARWELL_CLIENT_TOKEN");
     app.add_option("--app-id", settings.appId, "The application id that games send with the client token")
         ->needs(clientToken);
     auto* recommend = app.add_subcommand("recommend", "Put a map on the recommended list, then exit");

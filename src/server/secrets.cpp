@@ -53,8 +53,9 @@ std::string HashToken(std::string_view token) {
 std::string HashPassword(std::string_view password) {
     StartSodium();
     std::array<char, crypto_pwhash_STRBYTES> hash;
-    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
         throw std::runtime_error("Too little memory to hash a password");
     }
     return hash.data();

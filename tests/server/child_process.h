@@ -19,7 +19,8 @@ public:
     /// Waits for the next line of its standard output; empty at the end.
     std::string ReadLine();
 
-    /// Waits for its end, after sending a signal if one is given. Gives the exit code, or -1 when it was killed.
+    /// Waits for its end, after sending a signal if one is given. Gives the exit code, or -1 when it was
+    /// killed.
     int Finish(int signal = 0);
 
 private:

@@ -46,9 +46,16 @@ TEST_F(Http, AMapTravelsFromOnePlayerToAnother) {
     player.Send("POST", path + "/times", R"({"time": 12.5, "fastUser": "forged"})");
 
     json expected = uploaded;
-    expected.update({{"name", "冰 &+"}, {"creator", "小\"水滴"}, {"creatorId", profile["userId"]}, {"likeCount", 1},
-                     {"downloadCount", 3}, {"clearCount", 2}, {"popularity", 3}, {"fastTime", 12.5},
-                     {"fastUser", "player"}, {"recommend", false}});
+    expected.update({{"name", "冰 &+"},
+                     {"creator", "小\"水滴"},
+                     {"creatorId", profile["userId"]},
+                     {"likeCount", 1},
+                     {"downloadCount", 3},
+                     {"clearCount", 2},
+                     {"popularity", 3},
+                     {"fastTime", 12.5},
+                     {"fastUser", "player"},
+                     {"recommend", false}});
     EXPECT_EQ(guest.Maps("order=popular&skip=0&limit=1"), json::array({expected}));
     EXPECT_EQ(guest.Maps("order=latest&skip=1&limit=9"), json::array({expected}));
     EXPECT_EQ(guest.Maps("creatorId=" + std::string(profile["userId"])), json::array({expected}));
@@ -110,14 +117,16 @@ TEST_F(Http, ExplainsEveryBadRequest) {
     }
     guest.headers = {"Transfer-Encoding: chunked"};
     EXPECT_EQ(guest.Send("POST", "/login", std::string(500'000, ' ')).Outcome(), "413 too_large");
-    for (const std::string& bytes : {std::string("\x16\x03\x01 hello\r\n\r\n"), "GET /" + std::string(9000, 'a')}) {
+    for (const std::string& bytes :
+         {std::string("\x16\x03\x01 hello\r\n\r\n"), "GET /" + std::string(9000, 'a')}) {
         EXPECT_THAT(RawConnection(guest.url, bytes).ReadToEnd(), HasSubstr("400 Bad Request"));
     }
 }
 
 TEST_F(Http, StalledClientsHoldUpNobodyAndAreDropped) {
     const std::string halfHead = "GET /hea";
-    const std::string halfUpload = "POST /maps?name=Half&mapSize=1 HTTP/1.1\r\nContent-Length: 99\r\n\r\nm" + jpeg;
+    const std::string halfUpload =
+        "POST /maps?name=Half&mapSize=1 HTTP/1.1\r\nContent-Length: 99\r\n\r\nm" + jpeg;
     scratch.settings.headerTimeout = scratch.settings.transferTimeout = std::chrono::hours(1);
     Restart();
     std::list<RawConnection> stalled;

@@ -96,8 +96,9 @@ TEST(Processes, ReconnectsWhenTheDatabaseDropsIt) {
     ServerProcess server(scratch.settings);
     const Client client = server.Connect();
     Database database(scratch.settings);
-    database.Run("SELECT pg_terminate_backend(pid, 9000) FROM pg_stat_activity "
-                 "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    database.Run(
+        "SELECT pg_terminate_backend(pid, 9000) FROM pg_stat_activity "
+        "WHERE datname = current_database() AND pid <> pg_backend_pid()");
     EXPECT_EQ(client.Upload("After").Outcome(), "201");
 
     database.Run("DROP TABLE schema_version");
@@ -124,7 +125,8 @@ TEST(Processes, TheOperatorRecommendsBesideARunningServer) {
 
 TEST(Processes, AClientTokenGuardsAllButThePublicPages) {
     const ScratchDatabase scratch(Backend::Sqlite);
-    ServerProcess server(scratch.settings, {"--listen", "127.0.0.1:0", "--app-id", "game", "--client-token", "key"});
+    ServerProcess server(scratch.settings,
+                         {"--listen", "127.0.0.1:0", "--app-id", "game", "--client-token", "key"});
     Client client = server.Connect();
     EXPECT_EQ(client.Get("/health").Outcome(), "200");
     EXPECT_THAT(client.Get("/legal/pub-term").body, testing::HasSubstr("<h1>澄渊隐私政策"));

@@ -36,11 +36,14 @@ public:
         const std::string folder = _folder.path;
         if ((user && chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0) ||
             ChildProcess({programs / "initdb", "-D", folder, "-U", "tester", "-A", "trust", "-E", "UTF8",
-                          "--no-locale", "--no-sync"}, SIGKILL, user).Finish() != 0) {
+                          "--no-locale", "--no-sync"},
+                         SIGKILL, user)
+                    .Finish() != 0) {
             throw std::runtime_error("initdb failed");
         }
         _process.emplace(std::vector<std::string>{programs / "postgres", "-D", folder, "-k", folder, "-h", "",
-                                                  "-F", "--log_min_messages=panic"}, SIGQUIT, user);
+                                                  "-F", "--log_min_messages=panic"},
+                         SIGQUIT, user);
         for (int triesLeft = 600; !_admin; --triesLeft) {
             try {
                 _admin = server::ConnectToPostgres(Address("postgres"));
@@ -73,7 +76,8 @@ private:
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
-    // Not the user's own temporary folder: the cluster's user must reach it, by a path short enough for a socket.
+    // Not the user's own temporary folder: the cluster's user must reach it, by a path short enough for a
+    // socket.
     std::string name = "/tmp/clearwell-server-XXXXXX";
     if (!mkdtemp(name.data())) {
         throw std::runtime_error("Cannot make a temporary folder");

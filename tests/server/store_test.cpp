@@ -62,8 +62,8 @@ TEST_P(Store, KeepsAMapByteForByteUnderItsUploader) {
 
     const auto listed = maps.List({});
     ASSERT_EQ(listed.size(), 2);
-    EXPECT_THAT(listed[0], testing::FieldsAre(testing::SizeIs(24), "冰河", "小水滴", "a1", testing::_, testing::_,
-                                              5'000'000'000, 0, 0, 0, 0, 0, "", false));
+    EXPECT_THAT(listed[0], testing::FieldsAre(testing::SizeIs(24), "冰河", "小水滴", "a1", testing::_,
+                                              testing::_, 5'000'000'000, 0, 0, 0, 0, 0, "", false));
     EXPECT_EQ(maps.ReadFile(listed[0].fileId).bytes, bytes);
     EXPECT_EQ(maps.ReadFile(listed[0].iconId).bytes, jpeg);
     EXPECT_EQ(listed[1].creator, "Guest's");
@@ -78,7 +78,9 @@ TEST_P(Store, RefusesBadUploads) {
     }
     EXPECT_EQ(Outcome([&] { maps.Publish({"a", "", jpeg}, guest); }), "bad_request");
     EXPECT_EQ(Outcome([&] { maps.Publish({"a", "map", "<html>"}, guest); }), "bad_request");
-    EXPECT_EQ(Outcome([&] { maps.Publish({"a", "map", jpeg + std::string(MapStore::maxIconSize, 0)}, guest); }),
+    EXPECT_EQ(Outcome([&] {
+                  maps.Publish({"a", "map", jpeg + std::string(MapStore::maxIconSize, 0)}, guest);
+              }),
               "too_large");
     Publish(longest);
     EXPECT_THAT(List({}), ElementsAre(longest));
@@ -114,7 +116,8 @@ TEST_P(Store, PagesThroughTiesWithoutRepeatOrGap) {
     }
     std::ranges::copy(popularFirst[1], std::back_inserter(popularFirst[0]));
 
-    for (const auto& [order, expected] : {std::pair{MapOrder::Latest, latestFirst}, {MapOrder::Popular, popularFirst[0]}}) {
+    for (const auto& [order, expected] :
+         {std::pair{MapOrder::Latest, latestFirst}, {MapOrder::Popular, popularFirst[0]}}) {
         Names paged;
         for (int skip = 0; skip < 40; skip += 9) {
             std::ranges::copy(List({.order = order, .skip = skip, .limit = 9}), std::back_inserter(paged));
@@ -156,7 +159,8 @@ TEST_P(Store, PopularityFollowsTheCountsBeforeEachLikeOrDownload) {
     }
     EXPECT_EQ(maps.Raise(id, Likes).popularity, 10);
     const auto map = maps.Raise(id, Clears);
-    EXPECT_EQ(std::tuple(map.likeCount, map.downloadCount, map.clearCount, map.popularity), std::tuple(3, 4, 1, 10));
+    EXPECT_EQ(std::tuple(map.likeCount, map.downloadCount, map.clearCount, map.popularity),
+              std::tuple(3, 4, 1, 10));
     EXPECT_EQ(Outcome([&] { maps.Raise("ffff", Likes); }), "not_found");
 }
 
@@ -197,7 +201,8 @@ TEST_P(Store, SignsInAndOutWithoutKeepingASecret) {
     EXPECT_EQ(Outcome([&] { accounts.SignIn("水滴", "other password"); }), "wrong_credentials");
     EXPECT_EQ(Outcome([&] { accounts.SignIn("水滴\0x"s, "still water"); }), "wrong_credentials");
 
-    EXPECT_THAT(database.Run("SELECT password_hash FROM accounts")[0].TakeText(0), testing::StartsWith("$argon2id$"));
+    EXPECT_THAT(database.Run("SELECT password_hash FROM accounts")[0].TakeText(0),
+                testing::StartsWith("$argon2id$"));
     const auto storedToken = database.Run("SELECT token_hash FROM logins")[0].TakeText(0);
     EXPECT_EQ(Outcome([&] { accounts.Authenticate(storedToken); }), "login_required");
 

@@ -34,13 +34,14 @@ std::string ToJson(const MapRecord& map) {
         R"({{"objectId":"{0}","name":{1},"creator":{2},"creatorId":"{3}","fileId":"{4}","fileUrl":"/files/{4}",)"
         R"("iconId":"{5}","iconUrl":"/files/{5}","createdAt":{6},"likeCount":{7},"downloadCount":{8},)"
         R"("clearCount":{9},"popularity":{10},"fastTime":{11},"fastUser":{12},"recommend":{13}}})",
-        map.objectId, Quote(map.name), Quote(map.creator), map.creatorId, map.fileId, map.iconId, map.createdAt,
-        map.likeCount, map.downloadCount, map.clearCount, map.popularity, map.fastTime, Quote(map.fastUser),
-        map.recommend);
+        map.objectId, Quote(map.name), Quote(map.creator), map.creatorId, map.fileId, map.iconId,
+        map.createdAt, map.likeCount, map.downloadCount, map.clearCount, map.popularity, map.fastTime,
+        Quote(map.fastUser), map.recommend);
 }
 
 Json Profile(const Account& account) {
-    return {{"userId", account.id}, {"username", account.username}, {"name", account.name}, {"avatarUrl", ""}};
+    return {
+        {"userId", account.id}, {"username", account.username}, {"name", account.name}, {"avatarUrl", ""}};
 }
 
 Response Welcome(const Login& login, int status) {
@@ -52,7 +53,8 @@ Value Field(const Call& call, const std::string& key) {
     try {
         return Json::parse(call.request.body).at(key).get<Value>();
     } catch (const Json::exception&) {
-        throw Refusal(reason::badRequest, fmt::format("The body is not a JSON object with a valid '{}'.", key));
+        throw Refusal(reason::badRequest,
+                      fmt::format("The body is not a JSON object with a valid '{}'.", key));
     }
 }
 
@@ -84,13 +86,14 @@ Response Health(const Call& call) {
 
 Response ListMaps(const Call& call) {
     const QueryString parameters(call.request.query);
-    MapQuery query{.order = parameters.Chooses("order", "popular", "latest") ? MapOrder::Popular : MapOrder::Latest,
-                   .name = parameters.Text("name"),
-                   .creatorId = parameters.Text("creatorId"),
-                   .search = parameters.Text("search"),
-                   .since = parameters.Number("since"),
-                   .recommendedOnly = parameters.Chooses("recommend", "true", "any"),
-                   .skip = parameters.Number("skip", INT32_MAX).value_or(0)};
+    MapQuery query{
+        .order = parameters.Chooses("order", "popular", "latest") ? MapOrder::Popular : MapOrder::Latest,
+        .name = parameters.Text("name"),
+        .creatorId = parameters.Text("creatorId"),
+        .search = parameters.Text("search"),
+        .since = parameters.Number("since"),
+        .recommendedOnly = parameters.Chooses("recommend", "true", "any"),
+        .skip = parameters.Number("skip", INT32_MAX).value_or(0)};
     query.limit = parameters.Number("limit", maxPageSize).value_or(query.limit);
     std::vector<std::string> maps;
     for (const MapRecord& map : MapStore(call.database).List(query)) {
@@ -139,7 +142,8 @@ Response ReadFile(const Call& call) {
 
 Response Register(const Call& call) {
     const auto username = Field<std::string>(call, "username");
-    return Welcome(AccountStore(call.database).Register(username, Field<std::string>(call, "password")), created);
+    return Welcome(AccountStore(call.database).Register(username, Field<std::string>(call, "password")),
+                   created);
 }
 
 Response SignIn(const Call& call) {
@@ -158,7 +162,8 @@ Response ReadProfile(const Call& call) {
 
 Response Rename(const Call& call) {
     const Account account = SignedIn(call);
-    return Reply(Profile(AccountStore(call.database).Rename(account, Field<std::string>(call, "name"))).dump());
+    return Reply(
+        Profile(AccountStore(call.database).Rename(account, Field<std::string>(call, "name"))).dump());
 }
 
 Response WriteSave(const Call& call) {

@@ -6,11 +6,11 @@ namespace server {
 
 /// All that is spelt or done differently on the two databases.
 struct Dialect {
-    std::string_view serialKey;    ///< The type of a primary key that counts up.
-    std::string_view bytes;        ///< The type of a file's contents.
-    std::string_view position;     ///< The function that finds a text within another, taking both literally.
-    std::string_view begin;        ///< Opens a transaction that will write.
-    std::string_view lockSchema;   ///< Makes servers that start together take turns.
+    std::string_view serialKey;   ///< The type of a primary key that counts up.
+    std::string_view bytes;       ///< The type of a file's contents.
+    std::string_view position;    ///< The function that finds a text within another, taking both literally.
+    std::string_view begin;       ///< Opens a transaction that will write.
+    std::string_view lockSchema;  ///< Makes servers that start together take turns.
     int concurrentWriters;
 };
 

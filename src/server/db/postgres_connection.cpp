@@ -75,8 +75,10 @@ public:
         if (PQstatus(_handle.get()) != CONNECTION_OK) {
             Fail();
         }
-        const auto setup = "SET client_encoding = UTF8; SET client_min_messages = warning;"
-                           "SET statement_timeout = " + milliseconds;
+        const auto setup =
+            "SET client_encoding = UTF8; SET client_min_messages = warning;"
+            "SET statement_timeout = " +
+            milliseconds;
         Checked(PQexec(_handle.get(), setup.c_str()));
     }
 

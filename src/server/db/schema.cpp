@@ -63,8 +63,9 @@ void EnsureSchema(Connection& connection, const Dialect& dialect) {
         }
         connection.Run("INSERT INTO schema_version VALUES ($1)", {schemaVersion});
     } else if (stored[0].Integer(0) != schemaVersion) {
-        throw std::runtime_error(fmt::format("The database is of version {}, and this server needs version {}",
-                                             stored[0].Integer(0), schemaVersion));
+        throw std::runtime_error(
+            fmt::format("The database is of version {}, and this server needs version {}",
+                        stored[0].Integer(0), schemaVersion));
     }
 }
 

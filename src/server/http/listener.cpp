@@ -206,16 +206,18 @@ private:
 class Listener::Acceptor {
 public:
     Acceptor(const Settings& settings, int writerThreads, Router router)
-        : _shared{.settings = settings,
-                  .router = std::move(router),
-                  .readers{std::clamp(std::thread::hardware_concurrency(), minReaderThreads, maxReaderThreads)},
-                  .writers{static_cast<std::size_t>(writerThreads)}} {
+        : _shared{
+              .settings = settings,
+              .router = std::move(router),
+              .readers{std::clamp(std::thread::hardware_concurrency(), minReaderThreads, maxReaderThreads)},
+              .writers{static_cast<std::size_t>(writerThreads)}} {
         try {
             asio::ip::tcp::resolver resolver(_shared.network);
-            _socket = {_shared.network, *resolver.resolve(settings.host, std::to_string(settings.port)).begin()};
+            _socket = {_shared.network,
+                       *resolver.resolve(settings.host, std::to_string(settings.port)).begin()};
         } catch (const boost::system::system_error& error) {
-            throw std::runtime_error(
-                fmt::format("Cannot listen on {}:{}: {}", settings.host, settings.port, error.code().message()));
+            throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", settings.host, settings.port,
+                                                 error.code().message()));
         }
         Accept();
         _thread = std::thread([this] { Run(); });

@@ -16,8 +16,8 @@ constexpr std::size_t maxPasswordLength = 128;
 void CheckPassword(std::string_view password) {
     const auto characters = Decode(password);
     if (!characters || characters->size() < minPasswordLength || characters->size() > maxPasswordLength) {
-        throw Refusal(reason::badPassword,
-                      fmt::format("A password has {} to {} characters.", minPasswordLength, maxPasswordLength));
+        throw Refusal(reason::badPassword, fmt::format("A password has {} to {} characters.",
+                                                       minPasswordLength, maxPasswordLength));
     }
 }
 

@@ -110,8 +110,9 @@ std::vector<MapRecord> MapStore::List(const MapQuery& query) {
     require(" AND created_at >= ${0}", query.since);
     require(" AND ({1}(name, ${0}) > 0 OR {1}(creator, ${0}) > 0)", query.search);
 
-    const auto sql = fmt::format("SELECT {} FROM maps WHERE {} ORDER BY {} DESC, serial DESC LIMIT $1 OFFSET $2",
-                                 columns, conditions, query.order == MapOrder::Popular ? "popularity" : "created_at");
+    const auto sql =
+        fmt::format("SELECT {} FROM maps WHERE {} ORDER BY {} DESC, serial DESC LIMIT $1 OFFSET $2", columns,
+                    conditions, query.order == MapOrder::Popular ? "popularity" : "created_at");
     std::vector<MapRecord> records;
     for (Row& row : _database.Run(sql, arguments)) {
         records.push_back(ReadRecord(row));
@@ -129,7 +130,8 @@ StoredFile MapStore::ReadFile(std::string_view fileId) {
 
 MapRecord MapStore::Raise(std::string_view objectId, Counter counter) {
     return OnlyRecord(_database.Run(
-        fmt::format("UPDATE maps SET {} WHERE id = $1 RETURNING {}", Increment(counter), columns), {objectId}));
+        fmt::format("UPDATE maps SET {} WHERE id = $1 RETURNING {}", Increment(counter), columns),
+        {objectId}));
 }
 
 MapRecord MapStore::OfferTime(std::string_view objectId, double seconds, const Caller& caller) {
