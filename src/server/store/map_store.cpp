@@ -14,7 +14,7 @@ constexpr std::string_view guestName = "匿名";
 constexpr std::string_view jpegSignature = "\xFF\xD8\xFF";
 constexpr int popularityPerLike = 3;
 
-// Clients hold a time as a float in hundredths; these bounds keep it from reading as "none" or overflowing.
+// Within these bounds a game neither reads a time as zero, which means none, nor overflows in showing it.
 constexpr double minClearTime = 0.001;
 constexpr double maxClearTime = 1e6;
 
