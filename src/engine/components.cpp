@@ -1,0 +1,13 @@
+#include "engine/components.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+    Register<Transform>();
+    RegisterGeometryComponents();
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+/// Registers the components of every folder, each of which lists its own in its components.cpp.
+void RegisterEngineComponents();
+
+void RegisterGeometryComponents();
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/core/color.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace engine {
+
+std::optional<Color> Color::FromHex(std::string_view text) {
+    if (text.starts_with('#')) {
+        text.remove_prefix(1);
+    }
+    uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if ((text.size() != 6 && text.size() != 8) || std::from_chars(text.data(), end, bits, 16).ptr != end) {
+        return std::nullopt;
+    }
+    if (text.size() == 6) {
+        bits = bits << 8 | 0xFF;
+    }
+    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+}  // namespace engine

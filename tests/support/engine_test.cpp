@@ -1,0 +1,64 @@
+#include "support/engine_test.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/guard.h"
+#include "engine/core/service.h"
+
+using namespace engine;
+
+EngineTest::EngineTest() : _listener([this](Log::Level, std::string_view line) { _log.emplace_back(line); }) {
+    Log::SetPrintedLevel(Log::Level::Warning);
+    StartRun();
+}
+
+EngineTest::~EngineTest() { EXPECT_EQ(Service<Failures>().count, 0) << Service<Failures>().last; }
+
+void EngineTest::StartRun() { _engine.emplace(Engine::Settings{_data.GetPath(), Assets::ProgramFolders(true)}); }
+
+void EngineTest::Restart() {
+    EXPECT_EQ(Service<Failures>().count, 0) << Service<Failures>().last;
+    _engine.reset();
+    StartRun();
+}
+
+void EngineTest::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        _engine->Frame(frameTime);
+    }
+}
+
+void EngineTest::Wait(double seconds) { Frames(RoundToInt(seconds / frameTime)); }
+
+bool EngineTest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (int left = RoundToInt(seconds / frameTime); !condition(); --left) {
+        if (left == 0) {
+            return false;
+        }
+        Frames(1);
+    }
+    return true;
+}
+
+SceneObject& EngineTest::Build(std::string_view json) { return InstantiateData(Value::Parse(json), "test.json"); }
+
+bool EngineTest::Logged(std::string_view text) {
+    const auto unread = std::span(_log).subspan(std::exchange(_logRead, _log.size()));
+    return std::ranges::any_of(unread, [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+int EngineTest::TakeFailures() { return std::exchange(Service<Failures>().count, 0); }
+
+std::string ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+void glm::PrintTo(const Vec2& v, std::ostream* out) { PrintTo(ToValue(v), out); }
+
+void glm::PrintTo(const Vec3& v, std::ostream* out) { PrintTo(ToValue(v), out); }
+
+void engine::PrintTo(const Value& value, std::ostream* out) { *out << value.Dump(); }
