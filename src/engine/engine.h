@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// One run of the game. It does nothing by itself: its host hands it each frame, so the same inputs give the same
-/// run. Only one exists at a time, and every `Service` ends with it.
+/// One run of the game. It does nothing by itself: its host hands it each frame, so the same inputs give the
+/// same run. Only one exists at a time, and every `Service` ends with it.
 class Engine {
 public:
     struct Settings {

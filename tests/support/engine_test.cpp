@@ -11,9 +11,13 @@ EngineTest::EngineTest() : _listener([this](Log::Level, std::string_view line) {
     StartRun();
 }
 
-EngineTest::~EngineTest() { EXPECT_EQ(Service<Failures>().count, 0) << Service<Failures>().last; }
+EngineTest::~EngineTest() {
+    EXPECT_EQ(Service<Failures>().count, 0) << Service<Failures>().last;
+}
 
-void EngineTest::StartRun() { _engine.emplace(Engine::Settings{_data.GetPath(), Assets::ProgramFolders(true)}); }
+void EngineTest::StartRun() {
+    _engine.emplace(Engine::Settings{_data.GetPath(), Assets::ProgramFolders(true)});
+}
 
 void EngineTest::Restart() {
     EXPECT_EQ(Service<Failures>().count, 0) << Service<Failures>().last;
@@ -27,7 +31,9 @@ void EngineTest::Frames(int count) {
     }
 }
 
-void EngineTest::Wait(double seconds) { Frames(RoundToInt(seconds / frameTime)); }
+void EngineTest::Wait(double seconds) {
+    Frames(RoundToInt(seconds / frameTime));
+}
 
 bool EngineTest::WaitUntil(const std::function<bool()>& condition, double seconds) {
     for (int left = RoundToInt(seconds / frameTime); !condition(); --left) {
@@ -39,14 +45,19 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, double second
     return true;
 }
 
-SceneObject& EngineTest::Build(std::string_view json) { return InstantiateData(Value::Parse(json), "test.json"); }
+SceneObject& EngineTest::Build(std::string_view json) {
+    return InstantiateData(Value::Parse(json), "test.json");
+}
 
 bool EngineTest::Logged(std::string_view text) {
     const auto unread = std::span(_log).subspan(std::exchange(_logRead, _log.size()));
-    return std::ranges::any_of(unread, [text](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(unread,
+                               [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
-int EngineTest::TakeFailures() { return std::exchange(Service<Failures>().count, 0); }
+int EngineTest::TakeFailures() {
+    return std::exchange(Service<Failures>().count, 0);
+}
 
 std::string ErrorOf(const std::function<void()>& call) {
     try {
@@ -57,8 +68,14 @@ std::string ErrorOf(const std::function<void()>& call) {
     return "";
 }
 
-void glm::PrintTo(const Vec2& v, std::ostream* out) { PrintTo(ToValue(v), out); }
+void glm::PrintTo(const Vec2& v, std::ostream* out) {
+    PrintTo(ToValue(v), out);
+}
 
-void glm::PrintTo(const Vec3& v, std::ostream* out) { PrintTo(ToValue(v), out); }
+void glm::PrintTo(const Vec3& v, std::ostream* out) {
+    PrintTo(ToValue(v), out);
+}
 
-void engine::PrintTo(const Value& value, std::ostream* out) { *out << value.Dump(); }
+void engine::PrintTo(const Value& value, std::ostream* out) {
+    *out << value.Dump();
+}

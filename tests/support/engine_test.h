@@ -44,7 +44,9 @@ private:
     std::optional<engine::Engine> _engine;
 };
 
-MATCHER_P2(IsNear, expected, tolerance, "") { return engine::Distance(engine::Vec2(arg), engine::Vec2(expected)) <= tolerance; }
+MATCHER_P2(IsNear, expected, tolerance, "") {
+    return engine::Distance(engine::Vec2(arg), engine::Vec2(expected)) <= tolerance;
+}
 
 /// The message of the exception that `call` throws; empty where it throws none.
 std::string ErrorOf(const std::function<void()>& call);

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// The read-only files that ship with the game, named like "art/drop/water.svg". They may lie in several folders;
-/// the first that has a file wins. A name that is absolute or contains ".." finds nothing.
+/// The read-only files that ship with the game, named like "art/drop/water.svg". They may lie in several
+/// folders; the first that has a file wins. A name that is absolute or contains ".." finds nothing.
 class Assets {
 public:
     static std::optional<Path> Find(std::string_view name);
@@ -23,7 +23,8 @@ public:
     /// The sorted names of all assets below a folder, at any depth, that end in `extension`.
     static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
-    /// The folders beside the running program: "assets" and "generated", and with `withFixtures` the tests' own.
+    /// The folders beside the running program: "assets" and "generated", and with `withFixtures` the tests'
+    /// own.
     static std::vector<Path> ProgramFolders(bool withFixtures = false);
 
 private:

@@ -15,7 +15,8 @@ struct PinnedClock {
 };
 
 std::tm LocalParts(DateTime time) {
-    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(time.unixMilliseconds)).count();
+    const std::time_t seconds =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(time.unixMilliseconds)).count();
     std::tm parts{};
     localtime_r(&seconds, &parts);
     return parts;
@@ -25,7 +26,9 @@ std::tm LocalParts(DateTime time) {
 
 Time::State Time::_state;
 
-float Time::StepFraction() { return Clamp01(static_cast<float>((_state.now - StepNow()) / exactStep)); }
+float Time::StepFraction() {
+    return Clamp01(static_cast<float>((_state.now - StepNow()) / exactStep));
+}
 
 void Time::BeginFrame(double seconds) {
     _state.unscaledDelta = static_cast<float>(seconds);
@@ -66,11 +69,17 @@ std::string DateTime::ToString(const char* pattern) const {
     return {text, std::strftime(text, sizeof text, pattern, &parts)};
 }
 
-int DateTime::Hour() const { return LocalParts(*this).tm_hour; }
+int DateTime::Hour() const {
+    return LocalParts(*this).tm_hour;
+}
 
-DateTime DateTime::AddSeconds(double seconds) const { return {unixMilliseconds + std::llround(seconds * 1000)}; }
+DateTime DateTime::AddSeconds(double seconds) const {
+    return {unixMilliseconds + std::llround(seconds * 1000)};
+}
 
-double DateTime::SecondsSince(DateTime earlier) const { return static_cast<double>(unixMilliseconds - earlier.unixMilliseconds) / 1000; }
+double DateTime::SecondsSince(DateTime earlier) const {
+    return static_cast<double>(unixMilliseconds - earlier.unixMilliseconds) / 1000;
+}
 
 DateTime WallClock::Now() {
     if (const auto& pinned = Service<PinnedClock>(); pinned.start) {
@@ -80,6 +89,8 @@ DateTime WallClock::Now() {
     return {std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()};
 }
 
-void WallClock::Set(DateTime time) { Service<PinnedClock>() = {time, Time::UnscaledNow()}; }
+void WallClock::Set(DateTime time) {
+    Service<PinnedClock>() = {time, Time::UnscaledNow()};
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 Path dataFolder;
 
-[[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code error = {errno, std::generic_category()}) {
+[[noreturn]] void Fail(std::string_view action, const Path& path,
+                       std::error_code error = {errno, std::generic_category()}) {
     throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), error.message()));
 }
 
@@ -49,11 +50,17 @@ bool WriteAll(int file, std::string_view bytes) {
 
 }  // namespace
 
-const Path& Files::DataFolder() { return dataFolder; }
+const Path& Files::DataFolder() {
+    return dataFolder;
+}
 
-void Files::SetDataFolder(Path folder) { dataFolder = fs::absolute(folder); }
+void Files::SetDataFolder(Path folder) {
+    dataFolder = fs::absolute(folder);
+}
 
-Path Files::Resolve(const Path& path) { return (dataFolder / path).lexically_normal(); }
+Path Files::Resolve(const Path& path) {
+    return (dataFolder / path).lexically_normal();
+}
 
 bool Files::Exists(const Path& path) {
     std::error_code ignored;

@@ -31,7 +31,8 @@ void Log::SetPrintedLevel(Level level) {
 }
 
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
-    constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn,
+                                                    spdlog::level::err};
     const std::string line = fmt::vformat(format, args);
     State& state = Shared();
     const std::lock_guard lock(state.mutex);
@@ -43,7 +44,8 @@ void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
     }
 }
 
-Log::Listener::Listener(std::function<void(Level, std::string_view)> callback) : _callback(std::move(callback)) {
+Log::Listener::Listener(std::function<void(Level, std::string_view)> callback)
+    : _callback(std::move(callback)) {
     const std::lock_guard lock(Shared().mutex);
     Shared().listeners.push_back(this);
 }

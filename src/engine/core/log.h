@@ -13,11 +13,17 @@ public:
     enum class Level { Info, Warning, Error, Silent };
 
     template <class... Args>
-    static void Info(fmt::format_string<Args...> format, Args&&... args) { Write(Level::Info, format, fmt::make_format_args(args...)); }
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Info, format, fmt::make_format_args(args...));
+    }
     template <class... Args>
-    static void Warning(fmt::format_string<Args...> format, Args&&... args) { Write(Level::Warning, format, fmt::make_format_args(args...)); }
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Warning, format, fmt::make_format_args(args...));
+    }
     template <class... Args>
-    static void Error(fmt::format_string<Args...> format, Args&&... args) { Write(Level::Error, format, fmt::make_format_args(args...)); }
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Error, format, fmt::make_format_args(args...));
+    }
 
     /// Lines below this level are not printed; listeners still hear them.
     static void SetPrintedLevel(Level level);

@@ -24,7 +24,9 @@ V UnitOrZero(V v) {
 
 int RoundToInt(double value) {
     using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
+    return std::isnan(value)
+               ? 0
+               : static_cast<int>(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
 }
 
 bool Approximately(float a, float b) {
@@ -32,21 +34,33 @@ bool Approximately(float a, float b) {
     return std::abs(a - b) < std::max(relative, 8 * std::numeric_limits<float>::denorm_min());
 }
 
-bool Approximately(Vec2 a, Vec2 b) { return Distance(a, b) < shortestLength; }
+bool Approximately(Vec2 a, Vec2 b) {
+    return Distance(a, b) < shortestLength;
+}
 
-bool Approximately(Vec3 a, Vec3 b) { return Distance(a, b) < shortestLength; }
+bool Approximately(Vec3 a, Vec3 b) {
+    return Distance(a, b) < shortestLength;
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
 
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) { return StepTowards(from, to, maxStep); }
+Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+    return StepTowards(from, to, maxStep);
+}
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) { return StepTowards(from, to, maxStep); }
+Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
+    return StepTowards(from, to, maxStep);
+}
 
-Vec2 Normalized(Vec2 v) { return UnitOrZero(v); }
+Vec2 Normalized(Vec2 v) {
+    return UnitOrZero(v);
+}
 
-Vec3 Normalized(Vec3 v) { return UnitOrZero(v); }
+Vec3 Normalized(Vec3 v) {
+    return UnitOrZero(v);
+}
 
 float NormalizeAngle(float degrees) {
     if (degrees > 0 && degrees < 360) {
@@ -74,7 +88,9 @@ Vec2 Direction(float degrees) {
     return {std::cos(Radians(angle)), std::sin(Radians(angle))};
 }
 
-float AngleOf(Vec2 direction) { return Degrees(std::atan2(direction.y, direction.x)); }
+float AngleOf(Vec2 direction) {
+    return Degrees(std::atan2(direction.y, direction.x));
+}
 
 float SignedAngle(Vec2 from, Vec2 to) {
     return Length(from) * Length(to) < 1e-15f ? 0 : AngleOf({Dot(from, to), Cross(from, to)});

@@ -20,10 +20,18 @@ using Vec2Int = glm::ivec2;
 inline constexpr float pi = std::numbers::pi_v<float>;
 inline constexpr float infinity = std::numeric_limits<float>::infinity();
 
-constexpr float Radians(float degrees) { return degrees * (pi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / pi); }
-constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
-constexpr float Sign(float value) { return static_cast<float>((value > 0) - (value < 0)); }
+constexpr float Radians(float degrees) {
+    return degrees * (pi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / pi);
+}
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
+constexpr float Sign(float value) {
+    return static_cast<float>((value > 0) - (value < 0));
+}
 
 /// Ties go to the even neighbour; values outside the range of int saturate.
 int RoundToInt(double value);
@@ -36,23 +44,43 @@ bool Approximately(Vec3 a, Vec3 b);
 
 /// `t` is clamped to 0..1.
 template <class T>
-T Lerp(const T& from, const T& to, float t) { return from + (to - from) * Clamp01(t); }
+T Lerp(const T& from, const T& to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 
 /// Steps at most `maxStep`, and lands exactly on the target.
 float MoveTowards(float from, float to, float maxStep);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
-inline float Length(Vec2 v) { return glm::length(v); }
-inline float Length(Vec3 v) { return glm::length(v); }
-inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
-inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline float SquaredLength(Vec2 v) { return Dot(v, v); }
-inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
-inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
+inline float Length(Vec2 v) {
+    return glm::length(v);
+}
+inline float Length(Vec3 v) {
+    return glm::length(v);
+}
+inline float Dot(Vec2 a, Vec2 b) {
+    return glm::dot(a, b);
+}
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float SquaredLength(Vec2 v) {
+    return Dot(v, v);
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return Length(a - b);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return Length(a - b);
+}
 /// Turned a quarter to the left.
-inline Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
-inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline Vec2 Perpendicular(Vec2 v) {
+    return {-v.y, v.x};
+}
+inline bool IsFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 /// The zero vector where the length is 0.00001 or less.
 Vec2 Normalized(Vec2 v);
@@ -81,7 +109,9 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool Overlaps(const Rect& o) const { return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y; }
+    bool Overlaps(const Rect& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+    }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
     void Include(Vec2 p) {
@@ -106,7 +136,9 @@ struct Affine {
     bool IsMirrored() const { return Cross(x, y) < 0; }
     /// A map that flattens the plane has no inverse; the result then sends every point to the origin.
     Affine Inverse() const;
-    Affine operator*(const Affine& inner) const { return {Vector(inner.x), Vector(inner.y), Point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Vector(inner.x), Vector(inner.y), Point(inner.origin)};
+    }
     bool operator==(const Affine&) const = default;
 };
 

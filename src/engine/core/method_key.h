@@ -12,8 +12,7 @@ class MethodKey {
 public:
     MethodKey() = default;
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
-    MethodKey(Method method) {
+    requires std::is_member_function_pointer_v<Method> MethodKey(Method method) {
         static_assert(sizeof method <= sizeof _bytes);
         std::memcpy(_bytes.data(), &method, sizeof method);
     }

@@ -29,6 +29,8 @@ private:
 };
 
 /// The run's stream for the game's rules. Decoration keeps streams of its own, so that it never changes play.
-inline RandomStream& Random() { return Service<RandomStream>(); }
+inline RandomStream& Random() {
+    return Service<RandomStream>();
+}
 
 }  // namespace engine

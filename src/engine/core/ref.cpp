@@ -24,7 +24,9 @@ Trackable::Trackable() {
     _handle._generation = slot.generation;
 }
 
-Trackable::~Trackable() { Retire(); }
+Trackable::~Trackable() {
+    Retire();
+}
 
 void Trackable::Retire() {
     if (_handle.IsAlive()) {
@@ -33,6 +35,8 @@ void Trackable::Retire() {
     }
 }
 
-void detail::ThrowEmptyRef() { throw std::logic_error("used a reference that is empty, or whose target is destroyed"); }
+void detail::ThrowEmptyRef() {
+    throw std::logic_error("used a reference that is empty, or whose target is destroyed");
+}
 
 }  // namespace engine

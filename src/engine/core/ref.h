@@ -73,8 +73,8 @@ public:
     template <std::derived_from<T> U>
     Ref(U& target) : Ref(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : _target(other.Get()), _handle(other.GetHandle()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : _target(other.Get()), _handle(other.GetHandle()) {}
 
     /// Empty where the target is no T.
     static Ref Cast(Trackable* target) {

@@ -12,9 +12,13 @@ namespace {
 /// Delays arrive as floats, so that "0.1 s" is a hair more than six frames.
 constexpr double timeSlack = 1e-5;
 
-double Now(const Pause& pause) { return pause.unscaled ? Time::UnscaledNow() : Time::Now(); }
+double Now(const Pause& pause) {
+    return pause.unscaled ? Time::UnscaledNow() : Time::Now();
+}
 
-int64_t Turn(Pause::Point point) { return point == Pause::Point::AfterPhysicsStep ? Time::StepCount() : Time::FrameCount(); }
+int64_t Turn(Pause::Point point) {
+    return point == Pause::Point::AfterPhysicsStep ? Time::StepCount() : Time::FrameCount();
+}
 
 }  // namespace
 
@@ -28,7 +32,8 @@ void Pause::await_suspend(std::coroutine_handle<> frame) const {
 
 void Scheduler::CallLater(Handle owner, MethodKey key, double delay, std::function<void()> call) {
     const double time = Time::Now() + (delay > 0 ? delay : 0);
-    const auto earlier = std::find_if(_calls.rbegin(), _calls.rend(), [time](const Call& other) { return other.time <= time; });
+    const auto earlier = std::find_if(_calls.rbegin(), _calls.rend(),
+                                      [time](const Call& other) { return other.time <= time; });
     _calls.insert(earlier.base(), {owner, key, time, _serial++, std::move(call)});
 }
 
@@ -41,14 +46,17 @@ void Scheduler::CancelCalls(Handle owner, MethodKey key) {
 }
 
 bool Scheduler::HasCall(Handle owner, MethodKey key) const {
-    return std::ranges::any_of(_calls, [&](const Call& call) { return call.owner == owner && call.key == key; });
+    return std::ranges::any_of(_calls,
+                               [&](const Call& call) { return call.owner == owner && call.key == key; });
 }
 
 void Scheduler::RunCalls() {
-    // A call that is asked for meanwhile waits for the next frame, or one without a delay could repeat for ever.
+    // A call that is asked for meanwhile waits for the next frame, or one without a delay could repeat for
+    // ever.
     const uint64_t firstNew = _serial;
     while (true) {
-        const auto next = std::ranges::find_if(_calls, [&](const Call& call) { return call.serial < firstNew; });
+        const auto next =
+            std::ranges::find_if(_calls, [&](const Call& call) { return call.serial < firstNew; });
         if (next == _calls.end() || next->time > Time::Now() + timeSlack) {
             return;
         }
@@ -74,7 +82,8 @@ void Scheduler::StopRoutines(Handle owner) {
 void Scheduler::ResumeRoutines(Pause::Point point) {
     const auto waitsHere = [&](const Routine& routine) {
         const bool waitedLongEnough = point == Pause::Point::EndOfFrame || routine.pausedAt < Turn(point);
-        return routine.pause.point == point && waitedLongEnough && routine.wakeTime <= Now(routine.pause) + timeSlack;
+        return routine.pause.point == point && waitedLongEnough &&
+               routine.wakeTime <= Now(routine.pause) + timeSlack;
     };
     auto routine = _routines.begin();
     for (size_t left = _routines.size(); left > 0; --left, ++routine) {
@@ -100,6 +109,8 @@ void Scheduler::Resume(Routine& routine) {
     }
 }
 
-void StartDetached(Task<> task) { Service<Scheduler>().Start({}, std::move(task)); }
+void StartDetached(Task<> task) {
+    Service<Scheduler>().Start({}, std::move(task));
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@ std::vector<void (*)()> endings;
 
 }  // namespace
 
-void EndWithRun(void (*end)()) { endings.push_back(end); }
+void EndWithRun(void (*end)()) {
+    endings.push_back(end);
+}
 
 void EndServices() {
     while (!endings.empty()) {

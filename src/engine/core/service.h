@@ -13,8 +13,9 @@ void EndWithRun(void (*end)());
 void EndServices();
 }  // namespace detail
 
-/// The one T of this run, made on first use and ended with the Engine. State that would otherwise be static lives
-/// here, so that a second Engine in the same process starts afresh. Only the main thread may be the first to ask.
+/// The one T of this run, made on first use and ended with the Engine. State that would otherwise be static
+/// lives here, so that a second Engine in the same process starts afresh. Only the main thread may be the
+/// first to ask.
 template <class T>
 T& Service() {
     std::optional<T>& slot = detail::serviceSlot<T>;

@@ -15,7 +15,9 @@ struct PromiseBase {
 
     struct ResumeAwaiter : std::suspend_always {
         template <class Promise>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> done) noexcept { return done.promise().awaiter; }
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> done) noexcept {
+            return done.promise().awaiter;
+        }
     };
 
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -38,8 +40,9 @@ struct Promise<void> : PromiseBase {
 
 }  // namespace detail
 
-/// A coroutine that runs on the main thread once it is awaited or handed to `StartRoutine`. Its result or exception
-/// reaches whoever awaits it. Take its arguments by value: references do not outlive the first wait.
+/// A coroutine that runs on the main thread once it is awaited or handed to `StartRoutine`. Its result or
+/// exception reaches whoever awaits it. Take its arguments by value: references do not outlive the first
+/// wait.
 template <class T = void>
 class [[nodiscard]] Task {
 public:
@@ -76,7 +79,8 @@ private:
     std::coroutine_handle<promise_type> _frame;
 };
 
-/// What a routine can wait for, besides another Task. Every wait lasts at least until the next chance to resume.
+/// What a routine can wait for, besides another Task. Every wait lasts at least until the next chance to
+/// resume.
 struct Pause {
     /// Where in the frame the routine goes on.
     enum class Point { AfterUpdate, AfterPhysicsStep, EndOfFrame };
@@ -90,11 +94,21 @@ struct Pause {
     void await_resume() const noexcept {}
 };
 
-inline Pause NextFrame() { return {}; }
-inline Pause NextPhysicsStep() { return {Pause::Point::AfterPhysicsStep}; }
+inline Pause NextFrame() {
+    return {};
+}
+inline Pause NextPhysicsStep() {
+    return {Pause::Point::AfterPhysicsStep};
+}
 /// After the late updates and the drawing of this frame.
-inline Pause EndOfFrame() { return {Pause::Point::EndOfFrame}; }
-inline Pause WaitSeconds(double seconds) { return {Pause::Point::AfterUpdate, seconds}; }
-inline Pause WaitUnscaledSeconds(double seconds) { return {Pause::Point::AfterUpdate, seconds, true}; }
+inline Pause EndOfFrame() {
+    return {Pause::Point::EndOfFrame};
+}
+inline Pause WaitSeconds(double seconds) {
+    return {Pause::Point::AfterUpdate, seconds};
+}
+inline Pause WaitUnscaledSeconds(double seconds) {
+    return {Pause::Point::AfterUpdate, seconds, true};
+}
 
 }  // namespace engine

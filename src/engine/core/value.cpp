@@ -83,7 +83,9 @@ private:
     std::vector<std::string_view> _keys;
 };
 
-std::string Quoted(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Quoted(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 constexpr int oneLine = -1;
 
@@ -104,7 +106,8 @@ void WriteContainer(std::string& out, const Value& value, int depth) {
         if (!isArray) {
             out.append(Quoted(value.AsObject()[i].first)).append(": ");
         }
-        Write(out, isArray ? value.AsArray()[i] : value.AsObject()[i].second, depth == oneLine ? oneLine : depth + 1);
+        Write(out, isArray ? value.AsArray()[i] : value.AsObject()[i].second,
+              depth == oneLine ? oneLine : depth + 1);
     }
     if (depth != oneLine) {
         breakLine(depth);
@@ -135,7 +138,9 @@ void Write(std::string& out, const Value& value, int depth) {
 
 }  // namespace
 
-DataError DataError::In(std::string_view place) const { return DataError(fmt::format("{}: {}", place, what())); }
+DataError DataError::In(std::string_view place) const {
+    return DataError(fmt::format("{}: {}", place, what()));
+}
 
 Value::Value() = default;
 Value::Value(bool flag) : _kind(Kind::Bool), _number(flag) {}
@@ -211,14 +216,18 @@ const Value::Array& Value::AsArray() const {
     return _items;
 }
 
-Value::Array& Value::AsArray() { return const_cast<Array&>(std::as_const(*this).AsArray()); }
+Value::Array& Value::AsArray() {
+    return const_cast<Array&>(std::as_const(*this).AsArray());
+}
 
 const Value::Object& Value::AsObject() const {
     Require(Kind::Object, "an object");
     return _members;
 }
 
-Value::Object& Value::AsObject() { return const_cast<Object&>(std::as_const(*this).AsObject()); }
+Value::Object& Value::AsObject() {
+    return const_cast<Object&>(std::as_const(*this).AsObject());
+}
 
 const Value* Value::Find(std::string_view key) const {
     const auto found = std::ranges::find(_members, key, &Object::value_type::first);

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-/// Data that is not what it should be. The message gathers the place on its way out: "file: object: field: what".
+/// Data that is not what it should be. The message gathers the place on its way out: "file: object: field:
+/// what".
 class DataError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void RegisterGeometryComponents() { Register<Spline>(); }
+void RegisterGeometryComponents() {
+    Register<Spline>();
+}
 
 }  // namespace engine

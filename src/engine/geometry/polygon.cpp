@@ -16,7 +16,7 @@ constexpr double finestDetail = 0.002 * gridPerUnit;
 
 clipper::Path ToPath(std::span<const Vec2> ring) {
     clipper::Path path;
-    for (const Vec2 point : ring) {
+    for (const Vec2& point : ring) {
         if (!(std::abs(point.x) < farthest && std::abs(point.y) < farthest)) {
             return {};
         }
@@ -40,14 +40,16 @@ std::vector<Ring> ToRings(clipper::Paths paths) {
         if (path.size() >= 3) {
             Ring& ring = rings.emplace_back();
             for (const clipper::IntPoint& point : path) {
-                ring.emplace_back(static_cast<double>(point.X) / gridPerUnit, static_cast<double>(point.Y) / gridPerUnit);
+                ring.emplace_back(static_cast<double>(point.X) / gridPerUnit,
+                                  static_cast<double>(point.Y) / gridPerUnit);
             }
         }
     }
     return rings;
 }
 
-/// The index of the point of `outer` to which a hole's rightmost point can be joined without crossing an edge.
+/// The index of the point of `outer` to which a hole's rightmost point can be joined without crossing an
+/// edge.
 std::optional<size_t> FindBridge(const Ring& outer, Vec2 from) {
     std::optional<size_t> bridge;
     Vec2 hit(infinity, from.y);
@@ -66,7 +68,8 @@ std::optional<size_t> FindBridge(const Ring& outer, Vec2 from) {
     if (!bridge) {
         return bridge;
     }
-    // A point inside the triangle from the hole to that edge hides the edge's end; the flattest one is in sight.
+    // A point inside the triangle from the hole to that edge hides the edge's end; the flattest one is in
+    // sight.
     const std::array corner{from, hit, outer[*bridge]};
     const auto slope = [from](Vec2 point) { return std::abs(point.y - from.y) / (point.x - from.x); };
     for (size_t i = 0; i < outer.size(); ++i) {
@@ -78,7 +81,8 @@ std::optional<size_t> FindBridge(const Ring& outer, Vec2 from) {
 }
 
 void CutOpen(Ring& outer, Ring hole) {
-    std::rotate(hole.begin(), std::ranges::max_element(hole, {}, [](Vec2 point) { return point.x; }), hole.end());
+    std::rotate(hole.begin(), std::ranges::max_element(hole, {}, [](Vec2 point) { return point.x; }),
+                hole.end());
     if (const auto bridge = FindBridge(outer, hole.front())) {
         hole.insert(hole.end(), {hole.front(), outer[*bridge]});
         outer.insert(outer.begin() + static_cast<std::ptrdiff_t>(*bridge) + 1, hole.begin(), hole.end());
@@ -88,7 +92,8 @@ void CutOpen(Ring& outer, Ring hole) {
 bool IsEar(const Ring& ring, const Triangle& corner) {
     const auto& [a, b, c] = corner;
     return Cross(b - a, c - b) > 0 && std::ranges::none_of(ring, [&](Vec2 p) {
-               return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0 && std::ranges::find(corner, p) == corner.end();
+               return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0 &&
+                      std::ranges::find(corner, p) == corner.end();
            });
 }
 
@@ -97,10 +102,13 @@ void ClipEars(Ring ring, std::vector<Triangle>& triangles) {
     size_t misses = 0;
     while (ring.size() >= 3) {
         at %= ring.size();
-        const Triangle corner{ring[(at + ring.size() - 1) % ring.size()], ring[at], ring[(at + 1) % ring.size()]};
+        const Triangle corner{ring[(at + ring.size() - 1) % ring.size()], ring[at],
+                              ring[(at + 1) % ring.size()]};
         const float turn = Cross(corner[1] - corner[0], corner[2] - corner[1]);
-        // Rounding can leave a sliver without an ear. After a whole lap any outward corner will do, then any at all.
-        if (turn == 0 || (misses > ring.size() && turn > 0) || misses > 2 * ring.size() || IsEar(ring, corner)) {
+        // Rounding can leave a sliver without an ear. After a whole lap any outward corner will do, then any
+        // at all.
+        if (turn == 0 || (misses > ring.size() && turn > 0) || misses > 2 * ring.size() ||
+            IsEar(ring, corner)) {
             if (turn > 0) {
                 triangles.push_back(corner);
             }
@@ -125,7 +133,7 @@ float SignedArea(std::span<const Vec2> ring) {
 
 Rect BoundsOf(std::span<const Vec2> points) {
     Rect bounds = Rect::Empty();
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         bounds.Include(point);
     }
     return bounds;
@@ -136,7 +144,8 @@ bool Contains(std::span<const Vec2> ring, Vec2 point) {
     for (size_t i = 0; i < ring.size(); ++i) {
         const Vec2 a = ring[i];
         const Vec2 b = ring[(i + 1) % ring.size()];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) {
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) {
             inside = !inside;
         }
     }
@@ -176,11 +185,14 @@ std::vector<Triangle> Triangulate(std::span<const Ring> rings) {
     for (const Ring& ring : rings) {
         (SignedArea(ring) > 0 ? outers : holes).push_back(ring);
     }
-    // The smallest ring around a hole is its own, and holes are cut from the right so that no cut crosses another.
+    // The smallest ring around a hole is its own, and holes are cut from the right so that no cut crosses
+    // another.
     std::ranges::sort(outers, {}, [](const Ring& ring) { return SignedArea(ring); });
     std::ranges::sort(holes, {}, [](const Ring& ring) { return -BoundsOf(ring).max.x; });
     for (const Ring& hole : holes) {
-        const auto around = std::ranges::find_if(outers, [&](const Ring& outer) { return hole.size() >= 3 && Contains(outer, (hole[0] + hole[1]) / 2.f); });
+        const auto around = std::ranges::find_if(outers, [&](const Ring& outer) {
+            return hole.size() >= 3 && Contains(outer, (hole[0] + hole[1]) / 2.f);
+        });
         if (around != outers.end()) {
             CutOpen(*around, hole);
         }

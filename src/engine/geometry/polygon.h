@@ -17,9 +17,9 @@ float SignedArea(std::span<const Vec2> ring);
 Rect BoundsOf(std::span<const Vec2> points);
 bool Contains(std::span<const Vec2> ring, Vec2 point);
 
-/// What any outline encloses, as rings that do not cross, repeat a point or run straight through one: outer rings
-/// counter-clockwise, holes clockwise. An outline without area, or with a point that is not finite or lies absurdly
-/// far out, gives none.
+/// What any outline encloses, as rings that do not cross, repeat a point or run straight through one: outer
+/// rings counter-clockwise, holes clockwise. An outline without area, or with a point that is not finite or
+/// lies absurdly far out, gives none.
 std::vector<Ring> SimpleRings(std::span<const Vec2> outline);
 /// Simple rings grown (or shrunk, by a negative distance), with round corners.
 std::vector<Ring> OffsetRings(std::span<const Ring> rings, float distance);

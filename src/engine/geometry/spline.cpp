@@ -16,7 +16,9 @@ void AppendCurve(Ring& ring, Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     constexpr float mostPieces = 64;
     const float bend = std::max(Length(a - 2.f * b + c), Length(b - 2.f * c + d));
     const bool straight = a == b && c == d;
-    const int pieces = straight ? 1 : RoundToInt(std::clamp(std::ceil(std::sqrt(0.75f * bend / tolerance)), 1.f, mostPieces));
+    const int pieces =
+        straight ? 1
+                 : RoundToInt(std::clamp(std::ceil(std::sqrt(0.75f * bend / tolerance)), 1.f, mostPieces));
     ring.push_back(a);
     for (int i = 1; i < pieces; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(pieces);
@@ -37,7 +39,9 @@ std::vector<Point> Resolved(const std::vector<Point>& points) {
             resolved.push_back({point.position});
         } else {
             const auto cut = [&](const Point& neighbour, Vec3 tangent) {
-                const Vec3 side = neighbour.position + (neighbour.mode == TangentMode::Continuous ? tangent : Vec3(0)) - point.position;
+                const Vec3 side = neighbour.position +
+                                  (neighbour.mode == TangentMode::Continuous ? tangent : Vec3(0)) -
+                                  point.position;
                 return Normalized(side) * std::min(point.cornerRadius, Length(side) / 2);
             };
             const Point& previous = points[(i + points.size() - 1) % points.size()];
@@ -51,7 +55,8 @@ std::vector<Point> Resolved(const std::vector<Point>& points) {
     return resolved;
 }
 
-/// Tangents along the line between the neighbours, each a third as long as its own side so that no curve overshoots.
+/// Tangents along the line between the neighbours, each a third as long as its own side so that no curve
+/// overshoots.
 void Smooth(Point& point, Vec3 previous, Vec3 next) {
     const Vec3 along = Normalized(Normalized(point.position - previous) + Normalized(next - point.position));
     point.mode = TangentMode::Continuous;
@@ -88,7 +93,9 @@ void Spline::RemovePointAt(int index) {
     ++_version;
 }
 
-void Spline::SetColliderOffset(float offset) { _version += std::exchange(_colliderOffset, offset) != offset; }
+void Spline::SetColliderOffset(float offset) {
+    _version += std::exchange(_colliderOffset, offset) != offset;
+}
 
 const std::vector<Ring>& Spline::Rings() const {
     if (std::exchange(_ringsVersion, _version) != _version) {
@@ -97,7 +104,8 @@ const std::vector<Ring>& Spline::Rings() const {
         for (size_t i = 0; i < points.size(); ++i) {
             const Point& from = points[i];
             const Point& to = points[(i + 1) % points.size()];
-            AppendCurve(outline, from.position, from.position + from.rightTangent, to.position + to.leftTangent, to.position);
+            AppendCurve(outline, from.position, from.position + from.rightTangent,
+                        to.position + to.leftTangent, to.position);
         }
         _rings = SimpleRings(outline);
         if (_colliderOffset != 0) {
@@ -136,7 +144,8 @@ void Spline::ReadPoints(const Value& points) {
             const Vec3 tangent(entry[2].AsFloat(), entry[3].AsFloat(), 0);
             read[i] = {read[i].position, TangentMode::Continuous, -tangent, tangent};
         } else if (entry.size() == 3 && entry[2] == "smooth") {
-            Smooth(read[i], read[(i + read.size() - 1) % read.size()].position, read[(i + 1) % read.size()].position);
+            Smooth(read[i], read[(i + read.size() - 1) % read.size()].position,
+                   read[(i + 1) % read.size()].position);
         } else if (entry.size() == 3) {
             read[i].cornerRadius = entry[2].AsFloat();
         }

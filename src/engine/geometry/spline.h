@@ -9,11 +9,13 @@ namespace engine {
 enum class TangentMode { Straight, Continuous };
 REFLECT_ENUM(TangentMode, Straight, Continuous)
 
-/// A closed outline through points in its object's space, which a SplineRenderer draws and a SplineCollider makes solid.
-/// Between two points it is a cubic Bézier curve; a continuous point's tangents lead from it to its control points.
+/// A closed outline through points in its object's space, which a SplineRenderer draws and a SplineCollider
+/// makes solid. Between two points it is a cubic Bézier curve; a continuous point's tangents lead from it to
+/// its control points.
 ///
-/// Data writes a point as [x, y] for a corner, [x, y, "smooth"] for a curve through it, [x, y, r] for a corner that is
-/// rounded off with radius r, or [x, y, tx, ty] for a curve whose outgoing tangent is (tx, ty).
+/// Data writes a point as [x, y] for a corner, [x, y, "smooth"] for a curve through it, [x, y, r] for a
+/// corner that is rounded off with radius r, or [x, y, tx, ty] for a curve whose outgoing tangent is (tx,
+/// ty).
 class Spline : public Component {
 public:
     struct Point {
@@ -41,8 +43,8 @@ public:
     float ColliderOffset() const { return _colliderOffset; }
     void SetColliderOffset(float offset);
 
-    /// The shape as simple rings, grown by the collider offset: outer ones counter-clockwise, holes clockwise. An
-    /// outline that crosses itself gives several, and one without an area gives none.
+    /// The shape as simple rings, grown by the collider offset: outer ones counter-clockwise, holes
+    /// clockwise. An outline that crosses itself gives several, and one without an area gives none.
     const std::vector<std::vector<Vec2>>& Rings() const;
     /// Changes whenever the shape does.
     uint32_t Version() const { return _version; }

@@ -61,7 +61,9 @@ struct detail::CodecFor<Asset<T>> final : Codec {
         const auto& asset = *static_cast<const Asset<T>*>(source);
         return asset ? Value(asset.Name()) : Value();
     }
-    Place Follow(const Place& self) const override { return {&**static_cast<Asset<T>*>(self.address), &CodecOf<T>()}; }
+    Place Follow(const Place& self) const override {
+        return {&**static_cast<Asset<T>*>(self.address), &CodecOf<T>()};
+    }
 };
 
 }  // namespace engine

@@ -18,14 +18,18 @@ Reader::Listener Reader::Bind(const Value&, std::span<const CodecGetter>) {
     throw DataError("only a scene or a template can bind an event");
 }
 
-Place Place::Of(Trackable& target) { return {dynamic_cast<void*>(&target), &target.GetType()}; }
+Place Place::Of(Trackable& target) {
+    return {dynamic_cast<void*>(&target), &target.GetType()};
+}
 
 Place Place::Count(size_t count) {
     const auto copy = std::make_shared<int>(static_cast<int>(count));
     return {copy.get(), &CodecOf<int>(), copy, [] { throw DataError("a count cannot be set"); }};
 }
 
-Value Place::Get() const { return codec->Write(address, Notation::Readable); }
+Value Place::Get() const {
+    return codec->Write(address, Notation::Readable);
+}
 
 void Place::Set(const Value& value, Reader& reader) const {
     codec->Read(address, value, reader);
@@ -34,7 +38,9 @@ void Place::Set(const Value& value, Reader& reader) const {
     }
 }
 
-Place Place::Followed() const { return codec->Follow(*this); }
+Place Place::Followed() const {
+    return codec->Follow(*this);
+}
 
 Place Place::Child(std::string_view name) const {
     const Place target = Followed();
@@ -64,9 +70,12 @@ size_t Codec::ParseIndex(std::string_view name, size_t count) {
 }
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     std::string name = demangled ? demangled.get() : type.name();
-    for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"engine::", ""}, {"(anonymous namespace)::", ""}, {"::", "."}}) {
+    for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"engine::", ""},
+                                   {"(anonymous namespace)::", ""},
+                                   {"::", "."}}) {
         for (size_t at = name.find(from); at != name.npos; at = name.find(from, at)) {
             name.replace(at, from.size(), to);
         }

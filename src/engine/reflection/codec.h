@@ -31,7 +31,8 @@ public:
     virtual ~Reader() = default;
 
     /// The object or component that a reference names, among those that `accepts` takes.
-    virtual Trackable& Resolve(std::string_view reference, bool (*accepts)(Trackable&), const std::type_info& wanted);
+    virtual Trackable& Resolve(std::string_view reference, bool (*accepts)(Trackable&),
+                               const std::type_info& wanted);
     /// One entry of an event list whose event passes arguments of these types.
     virtual Listener Bind(const Value& entry, std::span<const CodecGetter> argumentTypes);
 
@@ -74,7 +75,9 @@ public:
 
 protected:
     /// A part that lies inside `self`, so that setting it sets `self`.
-    static Place Inside(const Place& self, void* address, const Codec& codec) { return {address, &codec, self.copy, self.commit}; }
+    static Place Inside(const Place& self, void* address, const Codec& codec) {
+        return {address, &codec, self.copy, self.commit};
+    }
     /// The index that `name` spells; throws DataError unless it is below `count`.
     static size_t ParseIndex(std::string_view name, size_t count);
 };

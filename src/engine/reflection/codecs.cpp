@@ -5,17 +5,29 @@
 namespace engine::detail {
 namespace {
 
-void ReadPlain(bool& target, const Value& value) { target = value.AsBool(); }
+void ReadPlain(bool& target, const Value& value) {
+    target = value.AsBool();
+}
 
-void ReadPlain(int& target, const Value& value) { target = value.AsInt(); }
+void ReadPlain(int& target, const Value& value) {
+    target = value.AsInt();
+}
 
-void ReadPlain(float& target, const Value& value) { target = value.AsFloat(); }
+void ReadPlain(float& target, const Value& value) {
+    target = value.AsFloat();
+}
 
-void ReadPlain(double& target, const Value& value) { target = value.AsNumber(); }
+void ReadPlain(double& target, const Value& value) {
+    target = value.AsNumber();
+}
 
-void ReadPlain(std::string& target, const Value& value) { target = value.AsString(); }
+void ReadPlain(std::string& target, const Value& value) {
+    target = value.AsString();
+}
 
-void ReadPlain(Value& target, const Value& value) { target = value; }
+void ReadPlain(Value& target, const Value& value) {
+    target = value;
+}
 
 void ReadPlain(int64_t& target, const Value& value) {
     constexpr double largestExact = 1ll << 53;
@@ -35,7 +47,8 @@ void ReadPlain(std::vector<bool>& target, const Value& value) {
 
 /// The numbers of a list that must hold at least `fewest`, and no more than there are targets.
 template <class Number>
-void ReadNumbers(std::initializer_list<Number*> targets, size_t fewest, const Value& value, std::string_view wanted) {
+void ReadNumbers(std::initializer_list<Number*> targets, size_t fewest, const Value& value,
+                 std::string_view wanted) {
     if (!value.IsArray() || value.AsArray().size() < fewest || value.AsArray().size() > targets.size()) {
         throw value.Unexpected(wanted);
     }
@@ -45,13 +58,21 @@ void ReadNumbers(std::initializer_list<Number*> targets, size_t fewest, const Va
     }
 }
 
-void ReadPlain(Vec2& v, const Value& value) { ReadNumbers({&v.x, &v.y}, 2, value, "[x, y]"); }
+void ReadPlain(Vec2& v, const Value& value) {
+    ReadNumbers({&v.x, &v.y}, 2, value, "[x, y]");
+}
 
-void ReadPlain(Vec2Int& v, const Value& value) { ReadNumbers({&v.x, &v.y}, 2, value, "[x, y]"); }
+void ReadPlain(Vec2Int& v, const Value& value) {
+    ReadNumbers({&v.x, &v.y}, 2, value, "[x, y]");
+}
 
-void ReadPlain(Vec3& v, const Value& value) { ReadNumbers({&v.x, &v.y, &v.z}, 2, value, "[x, y] or [x, y, z]"); }
+void ReadPlain(Vec3& v, const Value& value) {
+    ReadNumbers({&v.x, &v.y, &v.z}, 2, value, "[x, y] or [x, y, z]");
+}
 
-void ReadPlain(Rect& r, const Value& value) { ReadNumbers({&r.min.x, &r.min.y, &r.max.x, &r.max.y}, 4, value, "[left, bottom, right, top]"); }
+void ReadPlain(Rect& r, const Value& value) {
+    ReadNumbers({&r.min.x, &r.min.y, &r.max.x, &r.max.y}, 4, value, "[left, bottom, right, top]");
+}
 
 void ReadPlain(Color& c, const Value& value) {
     const auto parsed = value.IsString() ? Color::FromHex(value.AsString()) : std::nullopt;
@@ -85,17 +106,23 @@ public:
     explicit Plain(const char* name, const Codec* part = nullptr) : _name(name), _part(part) {}
 
     std::string Name() const override { return _name; }
-    void Read(void* target, const Value& value, Reader&) const override { ReadPlain(*static_cast<T*>(target), value); }
-    Value Write(const void* source, Notation) const override { return WritePlain(*static_cast<const T*>(source)); }
+    void Read(void* target, const Value& value, Reader&) const override {
+        ReadPlain(*static_cast<T*>(target), value);
+    }
+    Value Write(const void* source, Notation) const override {
+        return WritePlain(*static_cast<const T*>(source));
+    }
 
     Place Child(const Place& self, std::string_view name) const override {
         [[maybe_unused]] T& whole = *static_cast<T*>(self.address);
         if constexpr (OneOf<T, Vec2, Vec3, Vec2Int>) {
-            if (const size_t axis = std::string_view("xyz", T::length()).find(name); name.size() == 1 && axis != name.npos) {
+            if (const size_t axis = std::string_view("xyz", T::length()).find(name);
+                name.size() == 1 && axis != name.npos) {
                 return Inside(self, &whole[axis], *_part);
             }
         } else if constexpr (std::same_as<T, Color>) {
-            if (const size_t channel = std::string_view("rgba").find(name); name.size() == 1 && channel != name.npos) {
+            if (const size_t channel = std::string_view("rgba").find(name);
+                name.size() == 1 && channel != name.npos) {
                 return Inside(self, std::array{&whole.r, &whole.g, &whole.b, &whole.a}[channel], *_part);
             }
         } else if constexpr (std::same_as<T, Rect>) {
@@ -120,11 +147,11 @@ private:
 
 }  // namespace
 
-#define CLEARWELL_PLAIN_CODEC(T, ...) \
-    template <> \
-    const Codec& PlainCodec<T>() { \
+#define CLEARWELL_PLAIN_CODEC(T, ...)             \
+    template <>                                   \
+    const Codec& PlainCodec<T>() {                \
         static const Plain<T> codec(__VA_ARGS__); \
-        return codec; \
+        return codec;                             \
     }
 
 CLEARWELL_PLAIN_CODEC(bool, "bool")
@@ -187,7 +214,8 @@ Value ListCodec::Write(const void* source, Notation notation) const {
 
 Place ListCodec::Child(const Place& self, std::string_view name) const {
     const size_t count = Size(self.address);
-    return name == "count" ? Place::Count(count) : Inside(self, Item(self.address, ParseIndex(name, count)), _item());
+    return name == "count" ? Place::Count(count)
+                           : Inside(self, Item(self.address, ParseIndex(name, count)), _item());
 }
 
 Value RefCodec::Write(const void* source, Notation) const {

@@ -13,7 +13,8 @@
 /// The types that data can hold:
 ///   - bool, int, int64_t, float, double, std::string, Vec2, Vec3, Vec2Int, Color, Rect and Value;
 ///   - enumerations with a REFLECT_ENUM, and records with a static `Describe(Type<T>&)`;
-///   - std::vector, std::array, std::optional, std::shared_ptr and std::map (by text or enumeration) of these;
+///   - std::vector, std::array, std::optional, std::shared_ptr and std::map (by text or enumeration) of
+///   these;
 ///   - Ref<T>, and any type with `void Read(const Value&, Reader&)` and `Value Write() const`.
 namespace engine {
 
@@ -29,7 +30,9 @@ template <class T>
 const Codec& PlainCodec();
 
 template <class T>
-concept SelfCoded = requires(T& target, const Value& value, Reader& reader) { target.Read(value, reader); };
+concept SelfCoded = requires(T& target, const Value& value, Reader& reader) {
+    target.Read(value, reader);
+};
 
 template <class T, class... Candidates>
 concept OneOf = (std::same_as<T, Candidates> || ...);
@@ -41,7 +44,7 @@ template <class T>
 struct CodecFor;
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct CodecFor<T> final : Codec {
     std::string Name() const override { return TypeName(typeid(T)); }
     void Read(void* target, const Value& value, Reader& reader) const override {
@@ -55,8 +58,12 @@ struct CodecFor<T> final : Codec {
 template <SelfCoded T>
 struct CodecFor<T> final : Codec {
     std::string Name() const override { return TypeName(typeid(T)); }
-    void Read(void* target, const Value& value, Reader& reader) const override { static_cast<T*>(target)->Read(value, reader); }
-    Value Write(const void* source, Notation) const override { return static_cast<const T*>(source)->Write(); }
+    void Read(void* target, const Value& value, Reader& reader) const override {
+        static_cast<T*>(target)->Read(value, reader);
+    }
+    Value Write(const void* source, Notation) const override {
+        return static_cast<const T*>(source)->Write();
+    }
 };
 
 /// What every list shares, so that each list type adds only three small functions.
@@ -82,7 +89,7 @@ template <class List>
 struct ListCodecFor : ListCodec {
     ListCodecFor() : ListCodec(&CodecOf<typename List::value_type>) {}
     void Reset(void* list, [[maybe_unused]] size_t count) const override {
-        if constexpr (requires(List& growing) { growing.resize(count); }) {
+        if constexpr (requires(List & growing) { growing.resize(count); }) {
             *static_cast<List*>(list) = List(count);
         } else {
             *static_cast<List*>(list) = List();
@@ -162,7 +169,8 @@ struct CodecFor<std::map<Key, T, Less>> final : Codec {
         Value::Object entries;
         for (const auto& [key, entry] : *static_cast<const Map*>(source)) {
             const Value name = CodecOf<Key>().Write(&key, Notation::Readable);
-            entries.emplace_back(name.IsString() ? name.AsString() : name.Dump(), CodecOf<T>().Write(&entry, notation));
+            entries.emplace_back(name.IsString() ? name.AsString() : name.Dump(),
+                                 CodecOf<T>().Write(&entry, notation));
         }
         return entries;
     }
@@ -192,7 +200,8 @@ struct CodecFor<Ref<T>> final : RefCodec {
     static bool Accepts(Trackable& candidate) { return static_cast<bool>(Ref<T>::Cast(&candidate)); }
 
     void Read(void* target, const Value& value, Reader& reader) const override {
-        *static_cast<Ref<T>*>(target) = Ref<T>::Cast(value.IsNull() ? nullptr : &reader.Resolve(value.AsString(), &Accepts, typeid(T)));
+        *static_cast<Ref<T>*>(target) =
+            Ref<T>::Cast(value.IsNull() ? nullptr : &reader.Resolve(value.AsString(), &Accepts, typeid(T)));
     }
     Handle HandleOf(const void* ref) const override { return static_cast<const Ref<T>*>(ref)->GetHandle(); }
 };
@@ -201,7 +210,8 @@ struct CodecFor<Ref<T>> final : RefCodec {
 
 template <class T>
 const Codec& CodecOf() {
-    if constexpr (detail::OneOf<T, bool, int, int64_t, float, double, std::string, Vec2, Vec3, Vec2Int, Color, Rect, Value, std::vector<bool>>) {
+    if constexpr (detail::OneOf<T, bool, int, int64_t, float, double, std::string, Vec2, Vec3, Vec2Int, Color,
+                                Rect, Value, std::vector<bool>>) {
         return detail::PlainCodec<T>();
     } else if constexpr (requires { &T::Describe; } && !detail::SelfCoded<T>) {
         return TypeOf<T>();

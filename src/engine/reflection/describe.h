@@ -42,9 +42,12 @@ std::optional<Enum> ParseEnum(std::string_view name) {
 }  // namespace engine
 
 #define CLEARWELL_PARENTHESES ()
-#define CLEARWELL_SCAN_4(...) CLEARWELL_SCAN_1(CLEARWELL_SCAN_1(CLEARWELL_SCAN_1(CLEARWELL_SCAN_1(__VA_ARGS__))))
-#define CLEARWELL_SCAN_16(...) CLEARWELL_SCAN_4(CLEARWELL_SCAN_4(CLEARWELL_SCAN_4(CLEARWELL_SCAN_4(__VA_ARGS__))))
-#define CLEARWELL_SCAN_64(...) CLEARWELL_SCAN_16(CLEARWELL_SCAN_16(CLEARWELL_SCAN_16(CLEARWELL_SCAN_16(__VA_ARGS__))))
+#define CLEARWELL_SCAN_4(...) \
+    CLEARWELL_SCAN_1(CLEARWELL_SCAN_1(CLEARWELL_SCAN_1(CLEARWELL_SCAN_1(__VA_ARGS__))))
+#define CLEARWELL_SCAN_16(...) \
+    CLEARWELL_SCAN_4(CLEARWELL_SCAN_4(CLEARWELL_SCAN_4(CLEARWELL_SCAN_4(__VA_ARGS__))))
+#define CLEARWELL_SCAN_64(...) \
+    CLEARWELL_SCAN_16(CLEARWELL_SCAN_16(CLEARWELL_SCAN_16(CLEARWELL_SCAN_16(__VA_ARGS__))))
 #define CLEARWELL_SCAN_1(...) __VA_ARGS__
 #define CLEARWELL_NEXT() CLEARWELL_STEP
 #define CLEARWELL_STEP(macro, context, first, ...) \
@@ -56,8 +59,9 @@ std::optional<Enum> ParseEnum(std::string_view name) {
 
 /// Names an enumeration's members for data. It stands in the enumeration's header, outside any class:
 /// `REFLECT_ENUM(StateType, Water, Ice, Gas)`.
-#define REFLECT_ENUM(Enum, ...)                                                                              \
-    inline std::span<const ::engine::EnumMember> EnumMembers(Enum) {                                         \
-        static constexpr ::engine::EnumMember members[] = {CLEARWELL_FOR_EACH(CLEARWELL_ENUM_MEMBER, Enum, __VA_ARGS__)}; \
-        return members;                                                                                      \
+#define REFLECT_ENUM(Enum, ...)                                            \
+    inline std::span<const ::engine::EnumMember> EnumMembers(Enum) {       \
+        static constexpr ::engine::EnumMember members[] = {                \
+            CLEARWELL_FOR_EACH(CLEARWELL_ENUM_MEMBER, Enum, __VA_ARGS__)}; \
+        return members;                                                    \
     }

@@ -20,7 +20,9 @@ void EventBase::Clear() {
     RemoveIf([](const Entry&) { return true; });
 }
 
-bool EventBase::HasListeners() const { return _entries && std::ranges::any_of(*_entries, &Entry::IsLive); }
+bool EventBase::HasListeners() const {
+    return _entries && std::ranges::any_of(*_entries, &Entry::IsLive);
+}
 
 Value EventBase::Write() const {
     Value::Array bindings;
@@ -37,7 +39,8 @@ void EventBase::Add(const Trackable* owner, MethodKey method, Reader::Listener c
     if (_entries) {
         std::ranges::copy_if(*_entries, std::back_inserter(entries), &Entry::IsLive);
     }
-    entries.push_back(std::make_shared<Entry>(Entry{owner ? owner->GetHandle() : Handle(), method, std::move(call)}));
+    entries.push_back(
+        std::make_shared<Entry>(Entry{owner ? owner->GetHandle() : Handle(), method, std::move(call)}));
     _entries = std::make_shared<decltype(entries)>(std::move(entries));
 }
 
@@ -45,13 +48,15 @@ void EventBase::ReadBindings(const Value& value, Reader& reader, std::span<const
     std::vector<std::shared_ptr<Entry>> entries;
     for (const Value& binding : value.AsArray()) {
         try {
-            entries.push_back(std::make_shared<Entry>(Entry{{}, {}, reader.Bind(binding, argumentTypes), binding}));
+            entries.push_back(
+                std::make_shared<Entry>(Entry{{}, {}, reader.Bind(binding, argumentTypes), binding}));
         } catch (const DataError& error) {
             throw error.In(fmt::format("[{}]", entries.size()));
         }
     }
     if (_entries) {
-        std::ranges::copy_if(*_entries, std::back_inserter(entries), [](const auto& entry) { return entry->binding.IsNull(); });
+        std::ranges::copy_if(*_entries, std::back_inserter(entries),
+                             [](const auto& entry) { return entry->binding.IsNull(); });
     }
     _entries = std::make_shared<decltype(entries)>(std::move(entries));
 }

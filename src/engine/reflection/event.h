@@ -55,21 +55,26 @@ public:
     template <class Owner, class Listener>
     void AddListener(Owner* owner, Listener listener) {
         if constexpr (std::is_member_function_pointer_v<Listener>) {
-            Add(owner, listener, [owner, listener](void* const* arguments) { Call(arguments, Indexes(), listener, owner); });
+            Add(owner, listener,
+                [owner, listener](void* const* arguments) { Call(arguments, Indexes(), listener, owner); });
         } else {
             Add(owner, {}, Erase(std::move(listener)));
         }
     }
     template <class Listener>
-    void AddListener(std::nullptr_t, Listener listener) { Add(nullptr, {}, Erase(std::move(listener))); }
+    void AddListener(std::nullptr_t, Listener listener) {
+        Add(nullptr, {}, Erase(std::move(listener)));
+    }
 
     void Invoke(Args... args) {
-        const std::array<void*, sizeof...(Args)> arguments{const_cast<void*>(static_cast<const void*>(&args))...};
+        const std::array<void*, sizeof...(Args)> arguments{
+            const_cast<void*>(static_cast<const void*>(&args))...};
         Raise(arguments.data());
     }
 
     void Read(const Value& value, Reader& reader) {
-        ReadBindings(value, reader, std::array<CodecGetter, sizeof...(Args)>{&CodecOf<std::remove_cvref_t<Args>>...});
+        ReadBindings(value, reader,
+                     std::array<CodecGetter, sizeof...(Args)>{&CodecOf<std::remove_cvref_t<Args>>...});
     }
 
 private:
@@ -77,13 +82,17 @@ private:
 
     template <class Listener>
     static Reader::Listener Erase(Listener listener) {
-        return [listener = std::move(listener)](void* const* arguments) mutable { Call(arguments, Indexes(), listener); };
+        return [listener = std::move(listener)](void* const* arguments) mutable {
+            Call(arguments, Indexes(), listener);
+        };
     }
 
     template <size_t... index, class Listener, class... Owner>
-    static void Call([[maybe_unused]] void* const* arguments, std::index_sequence<index...>, Listener& listener, Owner*... owner) {
+    static void Call([[maybe_unused]] void* const* arguments, std::index_sequence<index...>,
+                     Listener& listener, Owner*... owner) {
         if constexpr (std::is_invocable_v<Listener&, Owner*..., Args&...>) {
-            std::invoke(listener, owner..., *static_cast<std::remove_reference_t<Args>*>(arguments[index])...);
+            std::invoke(listener, owner...,
+                        *static_cast<std::remove_reference_t<Args>*>(arguments[index])...);
         } else {
             std::invoke(listener, owner...);
         }

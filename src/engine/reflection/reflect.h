@@ -13,10 +13,13 @@ namespace detail {
 
 /// How an argument or result is held while data makes a call.
 template <class T>
-using Held = std::conditional_t<std::same_as<std::remove_cvref_t<T>, std::string_view>, std::string, std::remove_cvref_t<T>>;
+using Held = std::conditional_t<std::same_as<std::remove_cvref_t<T>, std::string_view>, std::string,
+                                std::remove_cvref_t<T>>;
 
 template <class T>
-std::shared_ptr<void> Make() { return std::make_shared<T>(); }
+std::shared_ptr<void> Make() {
+    return std::make_shared<T>();
+}
 
 template <class T>
 constexpr OperationInfo::Parameter ParameterOf() {
@@ -31,13 +34,17 @@ template <class Result, class... Args>
 struct Signature {
     template <class Self, auto function>
     static OperationInfo Erase(std::string_view name) {
-        return {name, {ParameterOf<Args>()...}, ParameterOf<Result>(), [](void* self, void* const* arguments, void* result) {
+        return {name,
+                {ParameterOf<Args>()...},
+                ParameterOf<Result>(),
+                [](void* self, void* const* arguments, void* result) {
                     Call<Self, function>(self, arguments, result, std::index_sequence_for<Args...>());
                 }};
     }
 
     template <class Self, auto function, size_t... index>
-    static void Call([[maybe_unused]] void* self, [[maybe_unused]] void* const* arguments, [[maybe_unused]] void* result, std::index_sequence<index...>) {
+    static void Call([[maybe_unused]] void* self, [[maybe_unused]] void* const* arguments,
+                     [[maybe_unused]] void* result, std::index_sequence<index...>) {
         const auto call = [&]() -> Result {
             if constexpr (std::is_member_function_pointer_v<decltype(function)>) {
                 return (static_cast<Self*>(self)->*function)(*static_cast<Held<Args>*>(arguments[index])...);
@@ -67,15 +74,19 @@ Described* DescribedBy(void (*)(Type<Described>&));
 
 /// Picks one of several member functions of one name: `Overload<int>(&MyClickEvent::MyLoadScene)`.
 template <class... Args, class Result, class Owner>
-constexpr auto Overload(Result (Owner::*method)(Args...)) { return method; }
+constexpr auto Overload(Result (Owner::*method)(Args...)) {
+    return method;
+}
 
-/// Gathers what data may know of T. Its one list serves scene files, event bindings, save records and the driver:
+/// Gathers what data may know of T. Its one list serves scene files, event bindings, save records and the
+/// driver:
 ///
 ///     void Door::Describe(Type<Door>& type) {
-///         REFLECT(type, speed, _isOpen, Open, Close);                  // fields and operations, by their own names
-///         type.Property<&Door::Height, &Door::SetHeight>("height");    // the setter may be left out
-///         type.Member<Overload<int>(&Door::Lock)>("Lock");             // one of several of a name
-///         type.Base<Gate>();                                           // the members of a base other than Component
+///         REFLECT(type, speed, _isOpen, Open, Close);                  // fields and operations, by their
+///         own names type.Property<&Door::Height, &Door::SetHeight>("height");    // the setter may be left
+///         out type.Member<Overload<int>(&Door::Lock)>("Lock");             // one of several of a name
+///         type.Base<Gate>();                                           // the members of a base other than
+///         Component
 ///     }
 template <class T>
 class Type {
@@ -86,14 +97,16 @@ public:
 
     template <class Parent>
     void Base() {
-        _info.SetBase(TypeOf<Parent>(), [](void* self) -> void* { return static_cast<Parent*>(static_cast<T*>(self)); });
+        _info.SetBase(TypeOf<Parent>(),
+                      [](void* self) -> void* { return static_cast<Parent*>(static_cast<T*>(self)); });
     }
 
     template <auto member>
     void Member(std::string_view name) {
         if constexpr (std::is_member_object_pointer_v<decltype(member)>) {
             using Field = std::remove_reference_t<decltype(std::declval<T&>().*member)>;
-            _info.AddField(name, &CodecOf<Field>, [](void* self) -> void* { return &(static_cast<T*>(self)->*member); });
+            _info.AddField(name, &CodecOf<Field>,
+                           [](void* self) -> void* { return &(static_cast<T*>(self)->*member); });
         } else {
             _info.AddOperation(Erase<member>(name));
         }
@@ -107,7 +120,8 @@ public:
             OperationInfo get = Erase<getter>(name);
             OperationInfo set = Erase<setter>(name);
             if (set.parameters.size() != 1 || set.parameters[0].codec != get.result.codec) {
-                throw std::logic_error("a property's setter must take what its getter returns: " + std::string(name));
+                throw std::logic_error("a property's setter must take what its getter returns: " +
+                                       std::string(name));
             }
             _info.AddProperty(name, std::move(get), std::move(set));
         }
@@ -148,7 +162,7 @@ const TypeInfo& TypeOf() {
     type.template Member<&std::remove_reference_t<decltype(type)>::Self::member>(#member);
 
 /// Lists fields and operations inside a `Describe`.
-#define REFLECT(type, ...) \
-    do { \
+#define REFLECT(type, ...)                                              \
+    do {                                                                \
         CLEARWELL_FOR_EACH(CLEARWELL_REFLECT_MEMBER, type, __VA_ARGS__) \
     } while (false)

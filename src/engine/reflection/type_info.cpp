@@ -15,9 +15,11 @@ bool TakesExactly(const OperationInfo& operation, std::span<const CodecGetter> t
     return std::ranges::equal(operation.parameters, types, {}, &OperationInfo::Parameter::codec);
 }
 
-std::vector<std::shared_ptr<void>> ReadArguments(const OperationInfo& operation, std::span<const Value> values, Reader& reader) {
+std::vector<std::shared_ptr<void>> ReadArguments(const OperationInfo& operation,
+                                                 std::span<const Value> values, Reader& reader) {
     if (values.size() != operation.parameters.size()) {
-        throw DataError(fmt::format("takes {} argument(s), not {}", operation.parameters.size(), values.size()));
+        throw DataError(
+            fmt::format("takes {} argument(s), not {}", operation.parameters.size(), values.size()));
     }
     std::vector<std::shared_ptr<void>> arguments;
     for (const auto& parameter : operation.parameters) {
@@ -47,7 +49,9 @@ Value PreparedCall::Run(void* self, const TypeInfo* actualType, void* const* eve
     if (_assigned) {
         const Codec& codec = _assigned->codec();
         Reader reader;
-        codec.Read(_assigned->address(self), _passesEventArguments ? codec.Write(*eventArguments, Notation::Stored) : _assignedValue, reader);
+        codec.Read(_assigned->address(self),
+                   _passesEventArguments ? codec.Write(*eventArguments, Notation::Stored) : _assignedValue,
+                   reader);
         return {};
     }
     std::array<void*, mostArguments> own{};
@@ -76,7 +80,8 @@ void TypeInfo::ReadField(void* target, std::string_view name, const Value& value
         if (field->address) {
             field->codec().Read(field->address(self), value, reader);
         } else {
-            // Only a record is read over its present value; other getters may not be ready while a scene loads.
+            // Only a record is read over its present value; other getters may not be ready while a scene
+            // loads.
             const auto copy = value.IsObject() ? GetProperty(*field, self) : field->get.result.make();
             field->codec().Read(copy.get(), value, reader);
             SetProperty(*field, self, copy.get());
@@ -116,11 +121,16 @@ Place TypeInfo::Child(const Place& self, std::string_view name) const {
     return {copy.get(), &field.codec(), copy, commit};
 }
 
-bool TypeInfo::HasField(std::string_view name) const { return Find(name).field != nullptr; }
+bool TypeInfo::HasField(std::string_view name) const {
+    return Find(name).field != nullptr;
+}
 
-bool TypeInfo::IsA(const TypeInfo& other) const { return this == &other || (_base && _base->IsA(other)); }
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    return this == &other || (_base && _base->IsA(other));
+}
 
-PreparedCall TypeInfo::Prepare(std::string_view name, std::span<const Value> arguments, Reader& reader, std::span<const CodecGetter> eventTypes) const {
+PreparedCall TypeInfo::Prepare(std::string_view name, std::span<const Value> arguments, Reader& reader,
+                               std::span<const CodecGetter> eventTypes) const {
     std::optional<DataError> refusal;
     for (const TypeInfo* type = this; type; type = type->_base) {
         for (const OperationInfo& operation : type->_operations) {
@@ -148,7 +158,8 @@ PreparedCall TypeInfo::Prepare(std::string_view name, std::span<const Value> arg
     throw refusal.value_or(DataError(fmt::format("{} has no operation \"{}\"", _name, name)));
 }
 
-PreparedCall TypeInfo::PrepareAssignment(FoundField found, std::span<const Value> arguments, Reader& reader, std::span<const CodecGetter> eventTypes) const {
+PreparedCall TypeInfo::PrepareAssignment(FoundField found, std::span<const Value> arguments, Reader& reader,
+                                         std::span<const CodecGetter> eventTypes) const {
     const FieldInfo& field = *found.field;
     PreparedCall call;
     call._type = this;
@@ -172,14 +183,18 @@ PreparedCall TypeInfo::PrepareAssignment(FoundField found, std::span<const Value
     return call;
 }
 
-void TypeInfo::AddField(std::string_view name, CodecGetter codec, void* (*address)(void*)) { _fields.push_back({name, codec, address}); }
+void TypeInfo::AddField(std::string_view name, CodecGetter codec, void* (*address)(void*)) {
+    _fields.push_back({name, codec, address});
+}
 
 void TypeInfo::AddProperty(std::string_view name, OperationInfo get, OperationInfo set) {
     const CodecGetter codec = get.result.codec;
     _fields.push_back({name, codec, nullptr, std::move(get), std::move(set)});
 }
 
-void TypeInfo::AddOperation(OperationInfo operation) { _operations.push_back(std::move(operation)); }
+void TypeInfo::AddOperation(OperationInfo operation) {
+    _operations.push_back(std::move(operation));
+}
 
 void TypeInfo::SetBase(const TypeInfo& base, void* (*toBase)(void*)) {
     _base = &base;

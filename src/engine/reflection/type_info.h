@@ -28,10 +28,12 @@ struct FieldInfo {
     OperationInfo set;
 };
 
-/// A call whose operation is found and whose arguments are read, so that it can run often and cannot be misspelt.
+/// A call whose operation is found and whose arguments are read, so that it can run often and cannot be
+/// misspelt.
 class PreparedCall {
 public:
-    /// `self` points at the most derived object, which may be of a type derived from the one that prepared this.
+    /// `self` points at the most derived object, which may be of a type derived from the one that prepared
+    /// this.
     Value Run(void* self, const TypeInfo* actualType = nullptr, void* const* eventArguments = nullptr) const;
 
 private:
@@ -60,9 +62,11 @@ public:
     /// Own or inherited.
     bool HasField(std::string_view name) const;
     bool IsA(const TypeInfo& other) const;
-    /// Finds the first operation of that name which takes these arguments; a field or property takes its new value.
-    /// Given none, it may take an event's instead, where their types are `eventTypes`. Throws DataError.
-    PreparedCall Prepare(std::string_view name, std::span<const Value> arguments, Reader& reader, std::span<const CodecGetter> eventTypes = {}) const;
+    /// Finds the first operation of that name which takes these arguments; a field or property takes its new
+    /// value. Given none, it may take an event's instead, where their types are `eventTypes`. Throws
+    /// DataError.
+    PreparedCall Prepare(std::string_view name, std::span<const Value> arguments, Reader& reader,
+                         std::span<const CodecGetter> eventTypes = {}) const;
 
     void AddField(std::string_view name, CodecGetter codec, void* (*address)(void*));
     void AddProperty(std::string_view name, OperationInfo get, OperationInfo set);
@@ -80,7 +84,8 @@ private:
     FoundField Find(std::string_view name) const;
     FoundField Require(std::string_view name) const;
     void* Upcast(void* self, const TypeInfo& ancestor) const;
-    PreparedCall PrepareAssignment(FoundField found, std::span<const Value> arguments, Reader& reader, std::span<const CodecGetter> eventTypes) const;
+    PreparedCall PrepareAssignment(FoundField found, std::span<const Value> arguments, Reader& reader,
+                                   std::span<const CodecGetter> eventTypes) const;
 
     std::string _name;
     std::vector<FieldInfo> _fields;

@@ -19,6 +19,8 @@ void Application::SetPaused(bool paused) {
     }
 }
 
-Application& App() { return Service<Application>(); }
+Application& App() {
+    return Service<Application>();
+}
 
 }  // namespace engine

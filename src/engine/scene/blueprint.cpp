@@ -190,7 +190,8 @@ std::vector<SceneObject*> Blueprint::Build(std::span<const Blueprint> blueprints
     return roots;
 }
 
-void Blueprint::Create(Transform* parent, std::vector<std::pair<const Blueprint*, SceneObject*>>& made) const {
+void Blueprint::Create(Transform* parent,
+                       std::vector<std::pair<const Blueprint*, SceneObject*>>& made) const {
     SceneObject& object = Service<World>().CreateDormant(_name, parent);
     made.emplace_back(this, &object);
     if (_tag) {

@@ -19,38 +19,72 @@ void Component::SetEnabled(bool enabled) {
     Service<World>().Reconcile(*this);
 }
 
-bool Component::HasTag(std::string_view tag) const { return object->tag == tag; }
+bool Component::HasTag(std::string_view tag) const {
+    return object->tag == tag;
+}
 
-void Component::CallLater(MethodKey key, float delay, std::function<void()> call) { Service<Scheduler>().CallLater(GetHandle(), key, delay, std::move(call)); }
+void Component::CallLater(MethodKey key, float delay, std::function<void()> call) {
+    Service<Scheduler>().CallLater(GetHandle(), key, delay, std::move(call));
+}
 
-bool Component::IsInvoking(MethodKey operation) const { return Service<Scheduler>().HasCall(GetHandle(), operation); }
+bool Component::IsInvoking(MethodKey operation) const {
+    return Service<Scheduler>().HasCall(GetHandle(), operation);
+}
 
-void Component::CancelInvoke(MethodKey operation) { Service<Scheduler>().CancelCalls(GetHandle(), operation); }
+void Component::CancelInvoke(MethodKey operation) {
+    Service<Scheduler>().CancelCalls(GetHandle(), operation);
+}
 
-void Component::CancelInvoke() { Service<Scheduler>().CancelCalls(GetHandle()); }
+void Component::CancelInvoke() {
+    Service<Scheduler>().CancelCalls(GetHandle());
+}
 
-void Component::StartRoutine(Task<> task) { Service<Scheduler>().Start(GetHandle(), std::move(task)); }
+void Component::StartRoutine(Task<> task) {
+    Service<Scheduler>().Start(GetHandle(), std::move(task));
+}
 
-void Component::StopRoutines() { Service<Scheduler>().StopRoutines(GetHandle()); }
+void Component::StopRoutines() {
+    Service<Scheduler>().StopRoutines(GetHandle());
+}
 
-const TypeInfo& Component::GetType() const { return _type->info; }
+const TypeInfo& Component::GetType() const {
+    return _type->info;
+}
 
-std::string Component::Label() const { return object->Label() + ":" + _type->name; }
+std::string Component::Label() const {
+    return object->Label() + ":" + _type->name;
+}
 
-Vec3 Component::ObjectPosition() const { return transform->Position(); }
+Vec3 Component::ObjectPosition() const {
+    return transform->Position();
+}
 
-void Component::SetObjectPosition(Vec3 position) { transform->SetPosition(position); }
+void Component::SetObjectPosition(Vec3 position) {
+    transform->SetPosition(position);
+}
 
-float Component::ObjectAngle() const { return transform->Angle(); }
+float Component::ObjectAngle() const {
+    return transform->Angle();
+}
 
-void Component::SetObjectAngle(float degrees) { transform->SetAngle(degrees); }
+void Component::SetObjectAngle(float degrees) {
+    transform->SetAngle(degrees);
+}
 
-Vec3 Component::ObjectScale() const { return transform->Scale(); }
+Vec3 Component::ObjectScale() const {
+    return transform->Scale();
+}
 
-void Component::SetObjectScale(Vec3 scale) { transform->SetScale(scale); }
+void Component::SetObjectScale(Vec3 scale) {
+    transform->SetScale(scale);
+}
 
-bool Component::ObjectActive() const { return object->IsActive(); }
+bool Component::ObjectActive() const {
+    return object->IsActive();
+}
 
-void Component::SetObjectActive(bool active) { object->SetActive(active); }
+void Component::SetObjectActive(bool active) {
+    object->SetActive(active);
+}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/method_key.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 #include "engine/core/task.h"
 #include "engine/reflection/describe.h"
 #include "engine/scene/component_queries.h"
@@ -20,9 +21,9 @@ struct ComponentType;
 
 /// A part of a scene object's behaviour. Override the calls that you need, publicly; the others cost nothing.
 ///
-/// Fields and references from data are in place before `Awake`. Of objects that come to life together, every `Awake`
-/// precedes any `OnEnable`, and `Start` comes before the component's first update. An object that is switched off
-/// gets none of these until it is switched on.
+/// Fields and references from data are in place before `Awake`. Of objects that come to life together, every
+/// `Awake` precedes any `OnEnable`, and `Start` comes before the component's first update. An object that is
+/// switched off gets none of these until it is switched on.
 class Component : public Trackable, public ComponentQueries<Component> {
 public:
     /// The object that owns this component, and its transform. Set just after construction, and never null.
@@ -63,8 +64,8 @@ public:
     /// Whether its object has this tag.
     bool HasTag(std::string_view tag) const;
 
-    /// Calls one of this component's operations after `delay` seconds, also while it is switched off, but not once it
-    /// is destroyed: `Invoke(&PlayerFSM::PlayerDied, 1)`.
+    /// Calls one of this component's operations after `delay` seconds, also while it is switched off, but not
+    /// once it is destroyed: `Invoke(&PlayerFSM::PlayerDied, 1)`.
     template <class Self>
     void Invoke(void (Self::*operation)(), float delay) {
         CallLater(operation, delay, [self = static_cast<Self*>(this), operation] { (self->*operation)(); });
@@ -74,7 +75,8 @@ public:
     void CancelInvoke(MethodKey operation);
     void CancelInvoke();
 
-    /// Runs the task at once, up to its first wait. It ends, wherever it waits, when this component is destroyed.
+    /// Runs the task at once, up to its first wait. It ends, wherever it waits, when this component is
+    /// destroyed.
     void StartRoutine(Task<> task);
     void StopRoutines();
 

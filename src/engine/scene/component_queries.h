@@ -15,12 +15,15 @@ namespace detail {
 enum class Scope { Object, Children, Parents, Scene };
 
 /// Calls `visit` on each component in scope, in the order of the hierarchy, until it returns true.
-void VisitComponents(const SceneObject* start, Scope scope, Inactive inactive, bool (*visit)(Component&, void*), void* context);
+void VisitComponents(const SceneObject* start, Scope scope, Inactive inactive,
+                     bool (*visit)(Component&, void*), void* context);
 
 template <class T>
 T* FindComponent(const SceneObject* start, Scope scope, Inactive inactive) {
     T* found = nullptr;
-    const auto visit = [](Component& component, void* result) { return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr; };
+    const auto visit = [](Component& component, void* result) {
+        return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+    };
     VisitComponents(start, scope, inactive, visit, &found);
     return found;
 }
@@ -40,21 +43,31 @@ std::vector<T*> FindComponents(const SceneObject* start, Scope scope, Inactive i
 
 }  // namespace detail
 
-/// The searches that objects and components both offer. T may be a base class or an interface; the object itself is
-/// always looked at first. The pointers are good until the end of the frame: keep a Ref for longer.
+/// The searches that objects and components both offer. T may be a base class or an interface; the object
+/// itself is always looked at first. The pointers are good until the end of the frame: keep a Ref for longer.
 template <class Self>
 class ComponentQueries {
 public:
     template <class T>
-    T* GetComponent() const { return detail::FindComponent<T>(Start(), detail::Scope::Object, Inactive::Include); }
+    T* GetComponent() const {
+        return detail::FindComponent<T>(Start(), detail::Scope::Object, Inactive::Include);
+    }
     template <class T>
-    std::vector<T*> GetComponents() const { return detail::FindComponents<T>(Start(), detail::Scope::Object, Inactive::Include); }
+    std::vector<T*> GetComponents() const {
+        return detail::FindComponents<T>(Start(), detail::Scope::Object, Inactive::Include);
+    }
     template <class T>
-    T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const { return detail::FindComponent<T>(Start(), detail::Scope::Children, inactive); }
+    T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
+        return detail::FindComponent<T>(Start(), detail::Scope::Children, inactive);
+    }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const { return detail::FindComponents<T>(Start(), detail::Scope::Children, inactive); }
+    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+        return detail::FindComponents<T>(Start(), detail::Scope::Children, inactive);
+    }
     template <class T>
-    T* GetComponentInParent() const { return detail::FindComponent<T>(Start(), detail::Scope::Parents, Inactive::Include); }
+    T* GetComponentInParent() const {
+        return detail::FindComponent<T>(Start(), detail::Scope::Parents, Inactive::Include);
+    }
 
 private:
     const SceneObject* Start() const { return static_cast<const Self*>(this)->OwnObject(); }

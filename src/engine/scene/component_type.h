@@ -6,7 +6,18 @@
 namespace engine {
 
 /// The calls that the engine makes only on components that override them.
-enum class Hook { FixedUpdate, Update, LateUpdate, Start, CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+enum class Hook {
+    FixedUpdate,
+    Update,
+    LateUpdate,
+    Start,
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit
+};
 
 /// What the engine knows about a class of components.
 struct ComponentType {
@@ -25,7 +36,9 @@ struct ComponentType {
 namespace detail {
 
 template <class Owner, class... Args>
-constexpr uint32_t HookBit(Hook hook, void (Owner::*)(Args...)) { return std::same_as<Owner, Component> ? 0 : 1u << static_cast<int>(hook); }
+constexpr uint32_t HookBit(Hook hook, void (Owner::*)(Args...)) {
+    return std::same_as<Owner, Component> ? 0 : 1u << static_cast<int>(hook);
+}
 
 std::string UnqualifiedName(const TypeInfo& info);
 
@@ -45,9 +58,11 @@ const ComponentType& ComponentTypeOf() {
     using detail::HookBit;
     static const ComponentType type{
         detail::UnqualifiedName(TypeOf<T>()), TypeOf<T>(), detail::Creator<T>(),
-        HookBit(Hook::FixedUpdate, &T::FixedUpdate) | HookBit(Hook::Update, &T::Update) | HookBit(Hook::LateUpdate, &T::LateUpdate) |
-            HookBit(Hook::Start, &T::Start) | HookBit(Hook::CollisionEnter, &T::OnCollisionEnter) |
-            HookBit(Hook::CollisionStay, &T::OnCollisionStay) | HookBit(Hook::CollisionExit, &T::OnCollisionExit) |
+        HookBit(Hook::FixedUpdate, &T::FixedUpdate) | HookBit(Hook::Update, &T::Update) |
+            HookBit(Hook::LateUpdate, &T::LateUpdate) | HookBit(Hook::Start, &T::Start) |
+            HookBit(Hook::CollisionEnter, &T::OnCollisionEnter) |
+            HookBit(Hook::CollisionStay, &T::OnCollisionStay) |
+            HookBit(Hook::CollisionExit, &T::OnCollisionExit) |
             HookBit(Hook::TriggerEnter, &T::OnTriggerEnter) | HookBit(Hook::TriggerStay, &T::OnTriggerStay) |
             HookBit(Hook::TriggerExit, &T::OnTriggerExit)};
     return type;
@@ -55,6 +70,8 @@ const ComponentType& ComponentTypeOf() {
 
 /// Lets data and the driver name these components. Each folder registers its own, in its components.cpp.
 template <class... Components>
-void Register() { (ComponentType::Register(ComponentTypeOf<Components>()), ...); }
+void Register() {
+    (ComponentType::Register(ComponentTypeOf<Components>()), ...);
+}
 
 }  // namespace engine

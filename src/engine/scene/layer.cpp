@@ -27,9 +27,13 @@ std::string_view Layer::Name() const {
     return _number < names.size() ? std::string_view(names[_number]) : std::string_view();
 }
 
-void Layer::Read(const Value& value, Reader&) { *this = Layer(value.AsString()); }
+void Layer::Read(const Value& value, Reader&) {
+    *this = Layer(value.AsString());
+}
 
-Value Layer::Write() const { return Name(); }
+Value Layer::Write() const {
+    return Name();
+}
 
 LayerMask::LayerMask(std::initializer_list<Layer> layers) {
     for (const Layer layer : layers) {

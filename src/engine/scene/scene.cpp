@@ -14,7 +14,8 @@ SceneObject& Wake(SceneObject& object) {
     return object;
 }
 
-SceneObject& Instantiate(const Blueprint& blueprint, Transform* parent, const std::function<void(SceneObject&)>& prepare) {
+SceneObject& Instantiate(const Blueprint& blueprint, Transform* parent,
+                         const std::function<void(SceneObject&)>& prepare) {
     SceneObject& object = *Blueprint::Build({&blueprint, 1}).front();
     try {
         object.transform->SetParent(parent, Transform::Keep::LocalPose);
@@ -38,21 +39,29 @@ std::vector<SceneObject*> FindObjects(std::string SceneObject::*field, std::stri
     return found;
 }
 
-SceneObject* FirstOf(const std::vector<SceneObject*>& objects) { return objects.empty() ? nullptr : objects.front(); }
+SceneObject* FirstOf(const std::vector<SceneObject*>& objects) {
+    return objects.empty() ? nullptr : objects.front();
+}
 
 }  // namespace
 
-SceneObject& CreateObject(std::string name, Transform* parent) { return Wake(Service<World>().CreateDormant(std::move(name), parent)); }
+SceneObject& CreateObject(std::string name, Transform* parent) {
+    return Wake(Service<World>().CreateDormant(std::move(name), parent));
+}
 
-SceneObject& Instantiate(const Template& source, Transform* parent, const std::function<void(SceneObject&)>& prepare) {
+SceneObject& Instantiate(const Template& source, Transform* parent,
+                         const std::function<void(SceneObject&)>& prepare) {
     return Instantiate(Blueprint::Of(source), parent, prepare);
 }
 
 SceneObject& Instantiate(const Template& source, Vec3 position, Transform* parent) {
-    return Instantiate(source, parent, [position](SceneObject& copy) { copy.transform->SetPosition(position); });
+    return Instantiate(source, parent,
+                       [position](SceneObject& copy) { copy.transform->SetPosition(position); });
 }
 
-SceneObject& Instantiate(const Template& source, Vec2 position, Transform* parent) { return Instantiate(source, Vec3(position, 0), parent); }
+SceneObject& Instantiate(const Template& source, Vec2 position, Transform* parent) {
+    return Instantiate(source, Vec3(position, 0), parent);
+}
 
 SceneObject& InstantiateData(const Value& node, std::string_view origin, Transform* parent) {
     std::optional<Blueprint> blueprint;
@@ -72,16 +81,28 @@ void Destroy(SceneObject& object, float delay) {
     }
 }
 
-void Destroy(Component& component) { Service<World>().Doom(component); }
+void Destroy(Component& component) {
+    Service<World>().Doom(component);
+}
 
-void KeepAcrossScenes(SceneObject& object) { Service<World>().Keep(object); }
+void KeepAcrossScenes(SceneObject& object) {
+    Service<World>().Keep(object);
+}
 
-std::span<Transform* const> SceneRoots() { return Service<World>().roots; }
+std::span<Transform* const> SceneRoots() {
+    return Service<World>().roots;
+}
 
-SceneObject* FindObject(std::string_view name) { return FirstOf(FindObjects(&SceneObject::name, name)); }
+SceneObject* FindObject(std::string_view name) {
+    return FirstOf(FindObjects(&SceneObject::name, name));
+}
 
-SceneObject* FindWithTag(std::string_view tag) { return FirstOf(FindAllWithTag(tag)); }
+SceneObject* FindWithTag(std::string_view tag) {
+    return FirstOf(FindAllWithTag(tag));
+}
 
-std::vector<SceneObject*> FindAllWithTag(std::string_view tag) { return FindObjects(&SceneObject::tag, tag); }
+std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
+    return FindObjects(&SceneObject::tag, tag);
+}
 
 }  // namespace engine

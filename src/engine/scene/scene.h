@@ -12,9 +12,10 @@ namespace engine {
 /// An empty, active object.
 SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
 
-/// A copy of the template, at the template's own pose relative to `parent`. `prepare` runs before any `Awake`.
-/// Throws DataError for a template that is empty or faulty.
-SceneObject& Instantiate(const Template& source, Transform* parent = nullptr, const std::function<void(SceneObject&)>& prepare = {});
+/// A copy of the template, at the template's own pose relative to `parent`. `prepare` runs before any
+/// `Awake`. Throws DataError for a template that is empty or faulty.
+SceneObject& Instantiate(const Template& source, Transform* parent = nullptr,
+                         const std::function<void(SceneObject&)>& prepare = {});
 /// The same at a position in the world.
 SceneObject& Instantiate(const Template& source, Vec3 position, Transform* parent = nullptr);
 SceneObject& Instantiate(const Template& source, Vec2 position, Transform* parent = nullptr);
@@ -36,8 +37,12 @@ std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 
 /// These two walk the whole scene: keep the result in a Ref rather than asking every frame.
 template <class T>
-T* FindFirst(Inactive inactive = Inactive::Skip) { return detail::FindComponent<T>(nullptr, detail::Scope::Scene, inactive); }
+T* FindFirst(Inactive inactive = Inactive::Skip) {
+    return detail::FindComponent<T>(nullptr, detail::Scope::Scene, inactive);
+}
 template <class T>
-std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) { return detail::FindComponents<T>(nullptr, detail::Scope::Scene, inactive); }
+std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
+    return detail::FindComponents<T>(nullptr, detail::Scope::Scene, inactive);
+}
 
 }  // namespace engine

@@ -9,12 +9,16 @@ namespace {
 using Visit = bool (*)(Component&, void*);
 
 bool VisitObject(const SceneObject& object, Visit visit, void* context) {
-    return std::ranges::any_of(object.Components(), [&](const auto& component) { return visit(*component, context); });
+    return std::ranges::any_of(object.Components(),
+                               [&](const auto& component) { return visit(*component, context); });
 }
 
-bool VisitTrees(std::span<Transform* const> trees, bool (SceneObject::*counts)() const, Visit visit, void* context) {
+bool VisitTrees(std::span<Transform* const> trees, bool (SceneObject::*counts)() const, Visit visit,
+                void* context) {
     return std::ranges::any_of(trees, [&](const Transform* tree) {
-        return (!counts || (tree->object->*counts)()) && (VisitObject(*tree->object, visit, context) || VisitTrees(tree->Children(), counts, visit, context));
+        return (!counts || (tree->object->*counts)()) &&
+               (VisitObject(*tree->object, visit, context) ||
+                VisitTrees(tree->Children(), counts, visit, context));
     });
 }
 
@@ -38,7 +42,8 @@ void SceneObject::SetActive(bool active) {
     }
 }
 
-Component& SceneObject::AddComponent(const ComponentType& type, const std::function<void(Component&)>& prepare) {
+Component& SceneObject::AddComponent(const ComponentType& type,
+                                     const std::function<void(Component&)>& prepare) {
     if (!type.create) {
         throw DataError(type.name + " is only a base of other components");
     }
@@ -56,11 +61,16 @@ Component& SceneObject::AddComponent(const ComponentType& type, const std::funct
     return added;
 }
 
-const TypeInfo& SceneObject::GetType() const { return TypeOf<SceneObject>(); }
+const TypeInfo& SceneObject::GetType() const {
+    return TypeOf<SceneObject>();
+}
 
-std::string SceneObject::Label() const { return transform->Parent() ? transform->Parent()->object->Label() + "/" + name : name; }
+std::string SceneObject::Label() const {
+    return transform->Parent() ? transform->Parent()->object->Label() + "/" + name : name;
+}
 
-void detail::VisitComponents(const SceneObject* start, Scope scope, Inactive inactive, Visit visit, void* context) {
+void detail::VisitComponents(const SceneObject* start, Scope scope, Inactive inactive, Visit visit,
+                             void* context) {
     const auto counts = inactive == Inactive::Skip ? &SceneObject::IsActiveSelf : nullptr;
     if (scope == Scope::Scene) {
         VisitTrees(Service<World>().roots, counts, visit, context);

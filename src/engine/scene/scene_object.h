@@ -33,12 +33,16 @@ public:
     /// `Destroy` has been asked for; it takes effect at the end of the frame.
     bool IsDoomed() const { return _doomed; }
 
-    /// On an active object, the component's `Awake` and `OnEnable` run before this returns, but after `prepare`.
+    /// On an active object, the component's `Awake` and `OnEnable` run before this returns, but after
+    /// `prepare`.
     template <class T>
-    T& AddComponent() { return static_cast<T&>(AddComponent(ComponentTypeOf<T>())); }
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(ComponentTypeOf<T>()));
+    }
     template <class T, class Prepare>
     T& AddComponent(Prepare prepare) {
-        return static_cast<T&>(AddComponent(ComponentTypeOf<T>(), [&](Component& added) { prepare(static_cast<T&>(added)); }));
+        return static_cast<T&>(
+            AddComponent(ComponentTypeOf<T>(), [&](Component& added) { prepare(static_cast<T&>(added)); }));
     }
     Component& AddComponent(const ComponentType& type, const std::function<void(Component&)>& prepare = {});
     /// The transform first. Adding a component invalidates the span.

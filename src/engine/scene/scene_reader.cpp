@@ -28,7 +28,8 @@ Transform* Shallowest(Level level, std::string_view path, const Transform* searc
         for (Transform* candidate : level) {
             if (Transform* match = Match(*candidate, path)) {
                 if (found) {
-                    throw DataError(fmt::format("\"{}\" could be {} or {}", path, found->object->Label(), match->object->Label()));
+                    throw DataError(fmt::format("\"{}\" could be {} or {}", path, found->object->Label(),
+                                                match->object->Label()));
                 }
                 found = match;
             }
@@ -75,7 +76,9 @@ Component* FirstInScene(const TypeInfo& type) {
     return nullptr;
 }
 
-void Run(const PreparedCall& call, Trackable& target, void* const* arguments) { call.Run(dynamic_cast<void*>(&target), &target.GetType(), arguments); }
+void Run(const PreparedCall& call, Trackable& target, void* const* arguments) {
+    call.Run(dynamic_cast<void*>(&target), &target.GetType(), arguments);
+}
 
 }  // namespace
 
@@ -112,7 +115,8 @@ SceneObject& SceneReader::FindObject(std::string_view path) const {
     return *found->object;
 }
 
-Trackable& SceneReader::Resolve(std::string_view reference, bool (*accepts)(Trackable&), const std::type_info& wanted) {
+Trackable& SceneReader::Resolve(std::string_view reference, bool (*accepts)(Trackable&),
+                                const std::type_info& wanted) {
     const size_t colon = reference.find(':');
     SceneObject& object = FindObject(reference.substr(0, colon));
     if (colon != reference.npos) {
@@ -133,7 +137,8 @@ Trackable& SceneReader::Resolve(std::string_view reference, bool (*accepts)(Trac
 }
 
 Reader::Listener SceneReader::Bind(const Value& entry, std::span<const CodecGetter> argumentTypes) {
-    const std::span<const Value> parts = entry.IsArray() ? std::span<const Value>(entry.AsArray()) : std::span(&entry, 1);
+    const std::span<const Value> parts =
+        entry.IsArray() ? std::span<const Value>(entry.AsArray()) : std::span(&entry, 1);
     if (parts.empty()) {
         throw entry.Unexpected("a call");
     }
@@ -145,10 +150,12 @@ Reader::Listener SceneReader::Bind(const Value& entry, std::span<const CodecGett
 
     if (colon == text.npos) {
         if (dot == call.npos) {
-            throw parts[0].Unexpected("\"Object:Operation\", \"Object:Component.Operation\" or \"Component.Operation\"");
+            throw parts[0].Unexpected(
+                "\"Object:Operation\", \"Object:Component.Operation\" or \"Component.Operation\"");
         }
         const ComponentType& type = RequireType(call.substr(0, dot));
-        return [&type, prepared = type.info.Prepare(member, parts.subspan(1), *this, argumentTypes), target = Ref<Component>()](void* const* arguments) mutable {
+        return [&type, prepared = type.info.Prepare(member, parts.subspan(1), *this, argumentTypes),
+                target = Ref<Component>()](void* const* arguments) mutable {
             if (!target) {
                 target = FirstInScene(type.info);
             }
@@ -160,8 +167,11 @@ Reader::Listener SceneReader::Bind(const Value& entry, std::span<const CodecGett
     }
 
     SceneObject& object = FindObject(text.substr(0, colon));
-    Trackable& target = dot == call.npos ? static_cast<Trackable&>(object) : ComponentOn(object, call.substr(0, dot));
-    return [handle = target.GetHandle(), prepared = target.GetType().Prepare(member, parts.subspan(1), *this, argumentTypes)](void* const* arguments) {
+    Trackable& target =
+        dot == call.npos ? static_cast<Trackable&>(object) : ComponentOn(object, call.substr(0, dot));
+    return [handle = target.GetHandle(),
+            prepared = target.GetType().Prepare(member, parts.subspan(1), *this, argumentTypes)](
+               void* const* arguments) {
         if (Trackable* alive = handle.Target()) {
             Run(prepared, *alive, arguments);
         }

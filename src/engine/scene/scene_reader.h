@@ -12,7 +12,8 @@ public:
     /// Names are looked for nearest to `origin` first, and nowhere but in `roots`. The origin may be null.
     SceneReader(SceneObject* origin, std::span<SceneObject* const> roots) : _origin(origin), _roots(roots) {}
 
-    Trackable& Resolve(std::string_view reference, bool (*accepts)(Trackable&), const std::type_info& wanted) override;
+    Trackable& Resolve(std::string_view reference, bool (*accepts)(Trackable&),
+                       const std::type_info& wanted) override;
     Listener Bind(const Value& entry, std::span<const CodecGetter> argumentTypes) override;
 
     /// Throws DataError where the path names no object, or two that are equally near.

@@ -32,9 +32,13 @@ struct SceneState {
     Event<> loaded;
 };
 
-SceneState& State() { return Service<SceneState>(); }
+SceneState& State() {
+    return Service<SceneState>();
+}
 
-std::optional<SceneEntry> IfPresent(SceneEntry entry) { return Assets::Exists(entry.file) ? std::optional(std::move(entry)) : std::nullopt; }
+std::optional<SceneEntry> IfPresent(SceneEntry entry) {
+    return Assets::Exists(entry.file) ? std::optional(std::move(entry)) : std::nullopt;
+}
 
 std::optional<SceneEntry> Find(int index) {
     const auto found = std::ranges::find(State().listed, index, &SceneEntry::index);
@@ -43,7 +47,9 @@ std::optional<SceneEntry> Find(int index) {
 
 std::optional<SceneEntry> Find(std::string_view name) {
     const auto found = std::ranges::find(State().listed, name, &SceneEntry::name);
-    return IfPresent(found != State().listed.end() ? *found : SceneEntry{-1, std::string(name), fmt::format("scenes/{}.json", name)});
+    return IfPresent(found != State().listed.end()
+                         ? *found
+                         : SceneEntry{-1, std::string(name), fmt::format("scenes/{}.json", name)});
 }
 
 std::vector<Blueprint> ReadScene(const std::string& file) {
@@ -118,29 +124,53 @@ void Replace(Key key) {
 
 }  // namespace
 
-int Scenes::ActiveIndex() { return State().active.index; }
+int Scenes::ActiveIndex() {
+    return State().active.index;
+}
 
-const std::string& Scenes::ActiveName() { return State().active.name; }
+const std::string& Scenes::ActiveName() {
+    return State().active.name;
+}
 
-bool Scenes::Exists(int index) { return Find(index).has_value(); }
+bool Scenes::Exists(int index) {
+    return Find(index).has_value();
+}
 
-bool Scenes::Exists(std::string_view name) { return Find(name).has_value(); }
+bool Scenes::Exists(std::string_view name) {
+    return Find(name).has_value();
+}
 
-bool Scenes::IsUnloading() { return Service<World>().IsUnloading(); }
+bool Scenes::IsUnloading() {
+    return Service<World>().IsUnloading();
+}
 
-Event<>& Scenes::Loaded() { return State().loaded; }
+Event<>& Scenes::Loaded() {
+    return State().loaded;
+}
 
-std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index) { return Begin(index, false); }
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index) {
+    return Begin(index, false);
+}
 
-std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name) { return Begin(name, false); }
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name) {
+    return Begin(name, false);
+}
 
-bool Scenes::Load(int index) { return Begin(index, true) != nullptr; }
+bool Scenes::Load(int index) {
+    return Begin(index, true) != nullptr;
+}
 
-bool Scenes::Load(std::string_view name) { return Begin(name, true) != nullptr; }
+bool Scenes::Load(std::string_view name) {
+    return Begin(name, true) != nullptr;
+}
 
-void Scenes::LoadNow(int index) { Replace(index); }
+void Scenes::LoadNow(int index) {
+    Replace(index);
+}
 
-void Scenes::LoadNow(std::string_view name) { Replace(name); }
+void Scenes::LoadNow(std::string_view name) {
+    Replace(name);
+}
 
 void Scenes::Advance() {
     // The scene that takes over may ask for another load, so this one is taken out while it is worked on.

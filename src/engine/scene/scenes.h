@@ -11,15 +11,16 @@ namespace engine {
 struct SceneLoad {
     static constexpr float ready = 0.9f;
 
-    float progress = 0;           ///< Waits at `ready` until activation is allowed; 1 once the scene is active.
+    float progress = 0;  ///< Waits at `ready` until activation is allowed; 1 once the scene is active.
     bool allowActivation = true;  ///< Clear it right after starting the load to hold the old scene.
     bool isDone = false;
     bool failed = false;  ///< The scene was faulty, or a later load took over. The old scene goes on.
-    Event<> completed;    ///< Raised when it is done, after the new scene's `Awake` calls; also when it has failed.
+    Event<>
+        completed;  ///< Raised when it is done, after the new scene's `Awake` calls; also when it has failed.
 };
 
-/// The scenes listed in scenes/index.json, of which one is active. A scene that is not listed can be loaded by the
-/// name of its file in scenes/, and has the index -1.
+/// The scenes listed in scenes/index.json, of which one is active. A scene that is not listed can be loaded
+/// by the name of its file in scenes/, and has the index -1.
 class Scenes {
 public:
     static int ActiveIndex();
@@ -38,7 +39,8 @@ public:
     /// The same, but the scene takes over before the next frame.
     static bool Load(int index);
     static bool Load(std::string_view name);
-    /// Replaces the scene before returning; not for use during a frame. Throws DataError, leaving the old scene.
+    /// Replaces the scene before returning; not for use during a frame. Throws DataError, leaving the old
+    /// scene.
     static void LoadNow(int index);
     static void LoadNow(std::string_view name);
 

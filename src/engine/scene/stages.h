@@ -19,10 +19,13 @@ enum class Stage {
     Count,
 };
 
-/// `Service<Stages>()`. A system is itself a service, and subscribes in its constructor for the rest of the run.
+/// `Service<Stages>()`. A system is itself a service, and subscribes in its constructor for the rest of the
+/// run.
 class Stages {
 public:
-    void On(Stage stage, std::function<void()> work) { _work[static_cast<size_t>(stage)].push_back(std::move(work)); }
+    void On(Stage stage, std::function<void()> work) {
+        _work[static_cast<size_t>(stage)].push_back(std::move(work));
+    }
     void Run(Stage stage);
 
 private:

@@ -31,7 +31,8 @@ struct TemplateFiles {
             for (const std::string& file : Assets::List(folder, ".json")) {
                 const auto [entry, isNew] = byName.emplace(PascalCase(Path(file).stem().native()), file);
                 if (!isNew) {
-                    throw DataError(fmt::format("{} and {} are both the template {}", entry->second, file, entry->first));
+                    throw DataError(
+                        fmt::format("{} and {} are both the template {}", entry->second, file, entry->first));
                 }
             }
         }
@@ -40,7 +41,9 @@ struct TemplateFiles {
 
 }  // namespace
 
-Template::Template(std::string name) : _name(std::move(name)) { File(); }
+Template::Template(std::string name) : _name(std::move(name)) {
+    File();
+}
 
 std::vector<std::string> Template::AllNames() {
     std::vector<std::string> names;
@@ -58,8 +61,12 @@ const std::string& Template::File() const {
     throw DataError(fmt::format("there is no template \"{}\"", _name));
 }
 
-void Template::Read(const Value& value, Reader&) { *this = value.IsNull() ? Template() : Template(value.AsString()); }
+void Template::Read(const Value& value, Reader&) {
+    *this = value.IsNull() ? Template() : Template(value.AsString());
+}
 
-Value Template::Write() const { return *this ? Value(_name) : Value(); }
+Value Template::Write() const {
+    return *this ? Value(_name) : Value();
+}
 
 }  // namespace engine

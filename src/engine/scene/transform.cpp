@@ -12,9 +12,13 @@ namespace {
 constexpr float longestGlide = 2.5f;
 constexpr float widestTurn = 85;
 
-float Quotient(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
+float Quotient(float value, float divisor) {
+    return divisor == 0 ? 0 : value / divisor;
+}
 
-float TurnSense(Vec3 parentScale) { return parentScale.x * parentScale.y < 0 ? -1 : 1; }
+float TurnSense(Vec3 parentScale) {
+    return parentScale.x * parentScale.y < 0 ? -1 : 1;
+}
 
 bool CheckFinite(const Transform& transform, Vec3 value) {
     const bool finite = IsFinite(value) && std::isfinite(value.z);
@@ -33,7 +37,9 @@ void Transform::Describe(Type<Transform>& type) {
     type.Property<&Transform::ChildCount>("childCount");
 }
 
-void Transform::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position); }
+void Transform::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
 
 void Transform::SetLocalPosition(Vec3 position) {
     if (position != _position && CheckFinite(*this, position)) {
@@ -46,7 +52,9 @@ float Transform::Angle() const {
     return _worldAngle;
 }
 
-void Transform::SetAngle(float degrees) { SetLocalAngle(_parent ? (degrees - _parent->Angle()) * TurnSense(_parent->Scale()) : degrees); }
+void Transform::SetAngle(float degrees) {
+    SetLocalAngle(_parent ? (degrees - _parent->Angle()) * TurnSense(_parent->Scale()) : degrees);
+}
 
 void Transform::SetLocalAngle(float degrees) {
     if (CheckFinite(*this, Vec3(degrees)) && NormalizeAngle(degrees) != _angle) {
@@ -71,9 +79,13 @@ void Transform::SetLocalScale(Vec3 scale) {
     }
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return {TransformPoint(Vec2(local)), Position().z + local.z * Scale().z}; }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return {TransformPoint(Vec2(local)), Position().z + local.z * Scale().z};
+}
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return {InverseTransformPoint(Vec2(world)), Quotient(world.z - Position().z, Scale().z)}; }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return {InverseTransformPoint(Vec2(world)), Quotient(world.z - Position().z, Scale().z)};
+}
 
 Affine Transform::DrawMatrix() const {
     const Transform* moved = this;
@@ -84,11 +96,14 @@ Affine Transform::DrawMatrix() const {
         return Matrix();
     }
     const float behind = IsBetweenSteps() ? 1 - Time::StepFraction() : 0;
-    const Affine local = Affine::From(Vec2(_position) - _stepTravel * behind, _angle - _stepTurn * behind, _scale);
+    const Affine local =
+        Affine::From(Vec2(_position) - _stepTravel * behind, _angle - _stepTurn * behind, _scale);
     return _parent ? _parent->DrawMatrix() * local : local;
 }
 
-Transform& Transform::Root() { return _parent ? _parent->Root() : *this; }
+Transform& Transform::Root() {
+    return _parent ? _parent->Root() : *this;
+}
 
 void Transform::SetParent(Transform* parent, Keep keep) {
     if (parent == _parent) {
@@ -114,7 +129,9 @@ void Transform::SetParent(Transform* parent, Keep keep) {
     Service<World>().Reconcile(*object);
 }
 
-bool Transform::IsBelow(const Transform& ancestor) const { return this == &ancestor || (_parent && _parent->IsBelow(ancestor)); }
+bool Transform::IsBelow(const Transform& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsBelow(ancestor));
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
@@ -128,7 +145,9 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-int Transform::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int Transform::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void Transform::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
@@ -182,8 +201,12 @@ void Transform::MoveTo(Vec3 position, float angle) {
     Invalidate();
 }
 
-bool Transform::IsBetweenSteps() const { return _movedInStep == Time::StepCount(); }
+bool Transform::IsBetweenSteps() const {
+    return _movedInStep == Time::StepCount();
+}
 
-std::vector<Transform*>& Transform::Siblings() const { return _parent ? _parent->_children : Service<World>().roots; }
+std::vector<Transform*>& Transform::Siblings() const {
+    return _parent ? _parent->_children : Service<World>().roots;
+}
 
 }  // namespace engine

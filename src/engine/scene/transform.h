@@ -7,9 +7,9 @@
 
 namespace engine {
 
-/// An object's place in the hierarchy and in the world: a 3D position, an angle about the view axis, and a scale,
-/// which mirrors where it is negative. Unless "Local" is said, values are in the world. Smaller z is nearer.
-/// A setter that takes a Vec2 keeps z. A value that is not finite is logged and ignored.
+/// An object's place in the hierarchy and in the world: a 3D position, an angle about the view axis, and a
+/// scale, which mirrors where it is negative. Unless "Local" is said, values are in the world. Smaller z is
+/// nearer. A setter that takes a Vec2 keeps z. A value that is not finite is logged and ignored.
 class Transform final : public Component {
 public:
     static void Describe(Type<Transform>& type);
@@ -55,9 +55,11 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec2 InverseTransformPoint(Vec2 world) const { return Matrix().Inverse().Point(world); }
 
-    /// The matrix to draw with: whatever was moved during a physics step is shown on its way from the step before.
+    /// The matrix to draw with: whatever was moved during a physics step is shown on its way from the step
+    /// before.
     Affine DrawMatrix() const;
-    /// Changes whenever this transform or one above it is moved or given another parent, or the object another layer.
+    /// Changes whenever this transform or one above it is moved or given another parent, or the object
+    /// another layer.
     uint32_t Version() const {
         Matrix();
         return _version;
@@ -72,7 +74,8 @@ public:
     /// True also for itself.
     bool IsBelow(const Transform& ancestor) const;
 
-    /// Destroyed children stay listed until the end of the frame. Adding or moving a child invalidates the span.
+    /// Destroyed children stay listed until the end of the frame. Adding or moving a child invalidates the
+    /// span.
     std::span<Transform* const> Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     /// Throws where there is no such child.

@@ -150,7 +150,8 @@ void World::RunUpdates(Hook update) {
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call) {
-    for (Component* component : detail::FindComponents<Component>(nullptr, detail::Scope::Scene, Inactive::Skip)) {
+    for (Component* component :
+         detail::FindComponents<Component>(nullptr, detail::Scope::Scene, Inactive::Skip)) {
         if (component->_running) {
             Guard(component->GetHandle(), [&] { call(*component); });
         }
@@ -195,11 +196,13 @@ void World::Bury() {
                 End(*component);
                 component->Retire();
                 Service<Scheduler>().Sweep();
-                std::erase_if(component->object->_components, [&](const auto& own) { return own.get() == component; });
+                std::erase_if(component->object->_components,
+                              [&](const auto& own) { return own.get() == component; });
             }
         }
 
-        // The last calls may move objects into or out of the doomed trees, so these are gathered until none is new.
+        // The last calls may move objects into or out of the doomed trees, so these are gathered until none
+        // is new.
         const auto tops = std::exchange(_doomedObjects, {});
         std::vector<SceneObject*> trees;
         for (bool calledAny = true; calledAny;) {
@@ -246,7 +249,8 @@ void World::Free(std::span<SceneObject* const> objects) {
         for (const auto& component : object->_components) {
             component->Retire();
         }
-        if (auto* siblings = &object->transform->Siblings(); siblingLists.empty() || siblingLists.back() != siblings) {
+        if (auto* siblings = &object->transform->Siblings();
+            siblingLists.empty() || siblingLists.back() != siblings) {
             siblingLists.push_back(siblings);
         }
         _objects.back()->_slot = object->_slot;
@@ -262,9 +266,12 @@ void World::Free(std::span<SceneObject* const> objects) {
 }
 
 void World::Unload(bool keptToo) {
-    const auto leaves = [keptToo](const Transform* root) { return keptToo || !(root->object->_kept || root->object->_dormant); };
+    const auto leaves = [keptToo](const Transform* root) {
+        return keptToo || !(root->object->_kept || root->object->_dormant);
+    };
     _unloading = true;
-    // Whatever the last calls create belongs to the old scene too; the limit stops objects that re-create each other.
+    // Whatever the last calls create belongs to the old scene too; the limit stops objects that re-create
+    // each other.
     constexpr int mostRounds = 8;
     for (int round = 0; round < mostRounds && std::ranges::any_of(roots, leaves); ++round) {
         for (const Transform* root : roots) {

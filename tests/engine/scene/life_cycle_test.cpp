@@ -46,7 +46,8 @@ TEST_F(LifeCycle, CallsComeInOrderAndWaitForInactiveObjects) {
     SceneObject& a = Build(R"({"name": "A", "Probe": {}, "children": [
         {"name": "B", "Probe": {}}, {"name": "C", "active": false, "Probe": {}}]})");
     Frames(1);
-    EXPECT_THAT(TakeCalls(), ElementsAre("A Awake", "B Awake", "A OnEnable", "B OnEnable", "A Start", "B Start"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("A Awake", "B Awake", "A OnEnable", "B OnEnable", "A Start", "B Start"));
 
     a.SetActive(false);
     a.transform->Find("C")->object->SetActive(true);
