@@ -1,0 +1,5 @@
+#include "game/components.h"
+
+void RegisterGameComponents() {
+    RegisterCoreComponents();
+}
