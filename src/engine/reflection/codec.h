@@ -43,8 +43,9 @@ public:
 struct Place {
     void* address = nullptr;
     const Codec* codec = nullptr;
-    std::shared_ptr<void> copy;    ///< Holds the value where it is a property's result.
-    std::function<void()> commit;  ///< Hands that copy back to the property's setter, or refuses.
+    std::shared_ptr<void> copy;     ///< Holds the value where it is a property's result.
+    std::function<void()> commit;   ///< Hands that copy back to the property's setter, or refuses.
+    std::function<void()> refresh;  ///< Brings that copy up to date.
 
     static Place Of(Trackable& target);
     /// A read-only number, such as a list's length.
@@ -76,7 +77,7 @@ public:
 protected:
     /// A part that lies inside `self`, so that setting it sets `self`.
     static Place Inside(const Place& self, void* address, const Codec& codec) {
-        return {address, &codec, self.copy, self.commit};
+        return {address, &codec, self.copy, self.commit, self.refresh};
     }
     /// The index that `name` spells; throws DataError unless it is below `count`.
     static size_t ParseIndex(std::string_view name, size_t count);

@@ -118,7 +118,13 @@ Place TypeInfo::Child(const Place& self, std::string_view name) const {
             self.commit();
         }
     };
-    return {copy.get(), &field.codec(), copy, commit};
+    const auto refresh = [&field, owner, copy, outer = self.refresh] {
+        if (outer) {
+            outer();
+        }
+        field.get.call(owner, nullptr, copy.get());
+    };
+    return {copy.get(), &field.codec(), copy, commit, refresh};
 }
 
 bool TypeInfo::HasField(std::string_view name) const {
