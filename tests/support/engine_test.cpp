@@ -6,7 +6,8 @@
 
 using namespace engine;
 
-EngineTest::EngineTest() : _listener([this](Log::Level, std::string_view line) { _log.emplace_back(line); }) {
+EngineTest::EngineTest()
+    : _driver([this] { Frames(1); }, [this](std::string_view line) { _printed.append(line) += '\n'; }) {
     Log::SetPrintedLevel(Log::Level::Warning);
     StartRun();
 }
@@ -45,14 +46,18 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, double second
     return true;
 }
 
+std::string EngineTest::Drive(std::string_view script) {
+    _printed.clear();
+    _driver.Run(script);
+    return _printed;
+}
+
 SceneObject& EngineTest::Build(std::string_view json) {
     return InstantiateData(Value::Parse(json), "test.json");
 }
 
 bool EngineTest::Logged(std::string_view text) {
-    const auto unread = std::span(_log).subspan(std::exchange(_logRead, _log.size()));
-    return std::ranges::any_of(unread,
-                               [text](const std::string& line) { return line.find(text) != line.npos; });
+    return _driver.Logged(text);
 }
 
 int EngineTest::TakeFailures() {

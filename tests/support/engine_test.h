@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/driver.h"
 #include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/engine.h"
@@ -14,7 +15,7 @@
 /// An exception that a component lets out fails the test, unless the test takes it with `TakeFailures`.
 class EngineTest : public testing::Test {
 protected:
-    static constexpr double frameTime = 1.0 / 60;
+    static constexpr double frameTime = drive::Driver::frameTime;
 
     EngineTest();
     ~EngineTest() override;
@@ -27,6 +28,10 @@ protected:
     /// Runs frames until the condition holds; false when the time is up first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
+    /// Runs a script of the driver (docs/driver.md), and returns what it prints. A line that fails throws,
+    /// which fails the test.
+    std::string Drive(std::string_view script);
+
     /// An object from JSON in the form of a template file.
     engine::SceneObject& Build(std::string_view json);
 
@@ -38,9 +43,8 @@ private:
     void StartRun();
 
     engine::TemporaryFolder _data;
-    std::vector<std::string> _log;
-    engine::Log::Listener _listener;
-    size_t _logRead = 0;
+    std::string _printed;
+    drive::Driver _driver;
     std::optional<engine::Engine> _engine;
 };
 

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/reflection/codecs.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,12 @@ std::vector<std::shared_ptr<void>> ReadArguments(const OperationInfo& operation,
         parameter.codec().Read(arguments.emplace_back(parameter.make()).get(), value, reader);
     }
     return arguments;
+}
+
+/// Refuses a value while its file is read, rather than when the event that assigns it is raised.
+template <class... Plain>
+void TryAssignment(const Codec& codec, const Value& value) {
+    ((&codec == &CodecOf<Plain>() ? void(FromValue<Plain>(value)) : void()), ...);
 }
 
 std::shared_ptr<void> GetProperty(const FieldInfo& field, void* self) {
@@ -179,7 +187,10 @@ PreparedCall TypeInfo::PrepareAssignment(FoundField found, std::span<const Value
     }
     if (field.address) {
         call._assigned = &field;
-        call._assignedValue = arguments.empty() ? Value() : arguments[0];
+        if (!arguments.empty()) {
+            TryAssignment<bool, int, float, std::string, Vec2, Vec3, Color>(field.codec(), arguments[0]);
+            call._assignedValue = arguments[0];
+        }
     } else {
         call._operation = &field.set;
         if (!call._passesEventArguments) {

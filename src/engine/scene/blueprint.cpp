@@ -127,6 +127,11 @@ void Blueprint::ApplyComponent(std::string_view key, const Value& values, std::s
     if (!type || type == &ComponentTypeOf<Transform>()) {
         throw DataError("there is no such component");
     }
+    if (const std::string_view ordinal = key.substr(type->name.size());
+        !ordinal.empty() &&
+        (ordinal == "#" || ordinal == "#1" || ordinal.find_last_not_of("0123456789") != 0)) {
+        throw DataError("further components of a type are numbered from #2");
+    }
     auto plan = std::ranges::find(_components, key, &ComponentPlan::key);
     if (values.IsNull()) {
         if (plan == _components.end()) {

@@ -106,6 +106,8 @@ SceneObject& SceneReader::FindObject(std::string_view path) const {
         const Transform* searched = nullptr;
         for (; from && !found; searched = std::exchange(from, from->Parent())) {
             found = Shallowest(Level(from->Children().begin(), from->Children().end()), path, searched);
+            // Its own ancestor is nearer than that one's namesakes, so a template can name its root.
+            found = found ? found : Match(*from, path);
         }
         found = found ? found : Shallowest(roots(), path, searched);
     }

@@ -46,7 +46,9 @@ std::optional<SceneEntry> Find(int index) {
 }
 
 std::optional<SceneEntry> Find(std::string_view name) {
-    const auto found = std::ranges::find(State().listed, name, &SceneEntry::name);
+    const auto found = std::ranges::find_if(State().listed, [name](const SceneEntry& entry) {
+        return entry.name == name || std::to_string(entry.index) == name;
+    });
     return IfPresent(found != State().listed.end()
                          ? *found
                          : SceneEntry{-1, std::string(name), fmt::format("scenes/{}.json", name)});
@@ -138,6 +140,10 @@ bool Scenes::Exists(int index) {
 
 bool Scenes::Exists(std::string_view name) {
     return Find(name).has_value();
+}
+
+bool Scenes::IsLoading() {
+    return State().pending != nullptr;
 }
 
 bool Scenes::IsUnloading() {

@@ -20,13 +20,15 @@ struct SceneLoad {
 };
 
 /// The scenes listed in scenes/index.json, of which one is active. A scene that is not listed can be loaded
-/// by the name of its file in scenes/, and has the index -1.
+/// by the name of its file in scenes/, and has the index -1. An index in digits also serves as a name.
 class Scenes {
 public:
     static int ActiveIndex();
     static const std::string& ActiveName();
     static bool Exists(int index);
     static bool Exists(std::string_view name);
+    /// A scene is on its way in.
+    static bool IsLoading();
     /// True while the old scene's objects get their last calls, at a scene change or at the end of the run.
     static bool IsUnloading();
     /// Raised after every new scene's `Awake` calls.

@@ -1,0 +1,55 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/launch.h"
+#include "drive/driver.h"
+#include "engine/core/assets.h"
+#include "engine/core/clock.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/scene/scenes.h"
+
+using namespace engine;
+using drive::Driver;
+
+namespace {
+
+std::string ReadScript(const std::string& file) {
+    return file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {})
+                       : Files::Read(std::filesystem::absolute(file));
+}
+
+/// Runs the first scene, and whichever it leads to.
+void Boot(const Launch& launch, Driver& driver) {
+    constexpr int mostFrames = 600;
+    WallClock::Set(*DateTime::Parse("2030-01-01 12:00:00"));
+    launch.LoadFirstScene();
+    int frames = 0;
+    do {
+        driver.Frames(1);
+    } while (Scenes::IsLoading() && ++frames < mostFrames);
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) try {
+    const TemporaryFolder scratch;
+    Launch launch;
+    launch.settings = {scratch.GetPath(), Assets::ProgramFolders(true)};
+    std::string script;
+
+    CLI::App options("Runs Clearwell without a window, from a script. See docs/driver.md.");
+    launch.AddOptions(options);
+    options.add_option("--seed", launch.settings.seed, "The seed of the random numbers (1)");
+    options.add_option("script", script, "A script file, or - for standard input")->required();
+    CLI11_PARSE(options, argumentCount, arguments);
+
+    Engine& engine = launch.Start();
+    Driver driver([&engine] { engine.Frame(Driver::frameTime); },
+                  [](std::string_view line) { std::cout << line << std::endl; });
+    Boot(launch, driver);
+    driver.Run(ReadScript(script));
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
