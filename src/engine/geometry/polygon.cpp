@@ -33,8 +33,7 @@ clipper::Paths ToPaths(std::span<const Ring> rings) {
     return paths;
 }
 
-std::vector<Ring> ToRings(clipper::Paths paths) {
-    clipper::CleanPolygons(paths, finestDetail);
+std::vector<Ring> ToExactRings(const clipper::Paths& paths) {
     std::vector<Ring> rings;
     for (const clipper::Path& path : paths) {
         if (path.size() >= 3) {
@@ -48,36 +47,91 @@ std::vector<Ring> ToRings(clipper::Paths paths) {
     return rings;
 }
 
-/// The index of the point of `outer` to which a hole's rightmost point can be joined without crossing an
-/// edge.
-std::optional<size_t> FindBridge(const Ring& outer, Vec2 from) {
-    std::optional<size_t> bridge;
-    Vec2 hit(infinity, from.y);
-    for (size_t i = 0; i < outer.size(); ++i) {
-        const size_t next = (i + 1) % outer.size();
-        const Vec2 a = outer[i];
-        const Vec2 b = outer[next];
-        if (a.y <= from.y && from.y <= b.y && a.y != b.y) {
-            const float x = a.x + (b.x - a.x) * (from.y - a.y) / (b.y - a.y);
-            if (x >= from.x && x < hit.x) {
-                hit.x = x;
-                bridge = a.x > b.x ? i : next;
+std::vector<Ring> ToRings(clipper::Paths paths) {
+    clipper::CleanPolygons(paths, finestDetail);
+    return ToExactRings(paths);
+}
+
+/// What the paths enclose, as loops that pass no point twice. The library's own way of getting those turns
+/// some of them inside out where edges overlap.
+clipper::Paths Union(const clipper::Paths& paths, clipper::PolyFillType rule) {
+    clipper::Clipper clipping;
+    clipping.AddPaths(paths, clipper::ptSubject, true);
+    clipper::Paths united;
+    clipping.Execute(clipper::ctUnion, united, rule, rule);
+    clipper::Paths loops;
+    for (const clipper::Path& path : united) {
+        clipper::Path open;
+        for (const clipper::IntPoint& point : path) {
+            if (const auto earlier = std::ranges::find(open, point); earlier != open.end()) {
+                loops.emplace_back(earlier, open.end());
+                open.erase(earlier, open.end());
             }
+            open.push_back(point);
+        }
+        loops.push_back(std::move(open));
+    }
+    return loops;
+}
+
+/// The distance is in steps of the grid.
+clipper::Paths Offset(std::span<const Ring> rings, double distance, clipper::JoinType corners) {
+    constexpr double arcTolerance = 0.008 * gridPerUnit;
+    // The library takes the ring with the outermost point for an outer one, even a hole that shares the
+    // point.
+    clipper::Paths paths = Union(ToPaths(rings), clipper::pftPositive);
+    std::ranges::stable_partition(paths, clipper::Orientation);
+    clipper::ClipperOffset offset(2, arcTolerance);
+    offset.AddPaths(paths, corners, clipper::etClosedPolygon);
+    offset.Execute(paths, distance);
+    return paths;
+}
+
+/// The same area less a hair's breadth, so that no two rings touch.
+std::vector<Ring> Parted(std::span<const Ring> rings) {
+    constexpr double hair = 3;
+    return ToExactRings(Offset(rings, -hair, clipper::jtMiter));
+}
+
+/// Positive where the way from `a` through `b` to `c` turns left. Floats lose the sign for slivers.
+double Turn(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c) {
+    return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+}
+
+/// Whether a line from the ring's point at `index` towards `point` sets out into the ring's inside.
+bool Faces(const Ring& ring, size_t index, Vec2 point) {
+    const Vec2 before = ring[(index + ring.size() - 1) % ring.size()];
+    const Vec2 after = ring[(index + 1) % ring.size()];
+    const bool isLeftOfIn = Turn(before, ring[index], point) > 0;
+    const bool isLeftOfOut = Turn(ring[index], after, point) > 0;
+    return Turn(before, ring[index], after) > 0 ? isLeftOfIn && isLeftOfOut : isLeftOfIn || isLeftOfOut;
+}
+
+/// Whether an edge of the ring meets the line between two points anywhere but at its ends.
+bool Blocks(const Ring& ring, Vec2 from, Vec2 to) {
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vec2 a = ring[i];
+        const Vec2 b = ring[(i + 1) % ring.size()];
+        if (Turn(from, to, a) * Turn(from, to, b) <= 0 && Turn(a, b, from) * Turn(a, b, to) < 0) {
+            return true;
         }
     }
-    if (!bridge) {
-        return bridge;
-    }
-    // A point inside the triangle from the hole to that edge hides the edge's end; the flattest one is in
-    // sight.
-    const std::array corner{from, hit, outer[*bridge]};
-    const auto slope = [from](Vec2 point) { return std::abs(point.y - from.y) / (point.x - from.x); };
+    return false;
+}
+
+/// The index of the nearest point of `outer` that is in sight to the right of a hole's rightmost point. The
+/// ends of earlier cuts are in `outer` twice, and only one of the two faces the hole.
+std::optional<size_t> FindBridge(const Ring& outer, Vec2 from) {
+    std::vector<size_t> candidates;
     for (size_t i = 0; i < outer.size(); ++i) {
-        if (outer[i].x > from.x && Contains(corner, outer[i]) && slope(outer[i]) < slope(outer[*bridge])) {
-            bridge = i;
+        if (outer[i].x > from.x && Faces(outer, i, from)) {
+            candidates.push_back(i);
         }
     }
-    return bridge;
+    std::ranges::stable_sort(candidates, {}, [&](size_t i) { return SquaredLength(outer[i] - from); });
+    const auto found =
+        std::ranges::find_if(candidates, [&](size_t i) { return !Blocks(outer, from, outer[i]); });
+    return found == candidates.end() ? std::nullopt : std::optional(*found);
 }
 
 void CutOpen(Ring& outer, Ring hole) {
@@ -91,8 +145,8 @@ void CutOpen(Ring& outer, Ring hole) {
 
 bool IsEar(const Ring& ring, const Triangle& corner) {
     const auto& [a, b, c] = corner;
-    return Cross(b - a, c - b) > 0 && std::ranges::none_of(ring, [&](Vec2 p) {
-               return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0 &&
+    return Turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](Vec2 p) {
+               return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0 &&
                       std::ranges::find(corner, p) == corner.end();
            });
 }
@@ -104,7 +158,7 @@ void ClipEars(Ring ring, std::vector<Triangle>& triangles) {
         at %= ring.size();
         const Triangle corner{ring[(at + ring.size() - 1) % ring.size()], ring[at],
                               ring[(at + 1) % ring.size()]};
-        const float turn = Cross(corner[1] - corner[0], corner[2] - corner[1]);
+        const double turn = Turn(corner[0], corner[1], corner[2]);
         // Rounding can leave a sliver without an ear. After a whole lap any outward corner will do, then any
         // at all.
         if (turn == 0 || (misses > ring.size() && turn > 0) || misses > 2 * ring.size() ||
@@ -153,21 +207,14 @@ bool Contains(std::span<const Vec2> ring, Vec2 point) {
 }
 
 std::vector<Ring> SimpleRings(std::span<const Vec2> outline) {
-    clipper::Paths paths;
-    clipper::SimplifyPolygon(ToPath(outline), paths, clipper::pftNonZero);
-    return ToRings(std::move(paths));
+    return ToRings(Union({ToPath(outline)}, clipper::pftNonZero));
 }
 
 std::vector<Ring> OffsetRings(std::span<const Ring> rings, float distance) {
-    constexpr double arcTolerance = 0.008 * gridPerUnit;
     if (!(std::abs(distance) < farthest)) {
         return {};
     }
-    clipper::ClipperOffset offset(2, arcTolerance);
-    offset.AddPaths(ToPaths(rings), clipper::jtRound, clipper::etClosedPolygon);
-    clipper::Paths paths;
-    offset.Execute(paths, distance * gridPerUnit);
-    return ToRings(std::move(paths));
+    return ToRings(Offset(rings, distance * gridPerUnit, clipper::jtRound));
 }
 
 std::vector<Ring> IntersectRings(std::span<const Ring> a, std::span<const Ring> b) {
@@ -182,7 +229,7 @@ std::vector<Ring> IntersectRings(std::span<const Ring> a, std::span<const Ring> 
 std::vector<Triangle> Triangulate(std::span<const Ring> rings) {
     std::vector<Ring> outers;
     std::vector<Ring> holes;
-    for (const Ring& ring : rings) {
+    for (const Ring& ring : rings.size() > 1 ? Parted(rings) : std::vector(rings.begin(), rings.end())) {
         (SignedArea(ring) > 0 ? outers : holes).push_back(ring);
     }
     // The smallest ring around a hole is its own, and holes are cut from the right so that no cut crosses

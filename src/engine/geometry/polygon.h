@@ -25,7 +25,7 @@ std::vector<Ring> SimpleRings(std::span<const Vec2> outline);
 std::vector<Ring> OffsetRings(std::span<const Ring> rings, float distance);
 /// What two sets of simple rings both cover.
 std::vector<Ring> IntersectRings(std::span<const Ring> a, std::span<const Ring> b);
-/// Counter-clockwise triangles that cover simple rings exactly, holes left open.
+/// Counter-clockwise triangles that cover simple rings to within 0.001, holes left open.
 std::vector<Triangle> Triangulate(std::span<const Ring> rings);
 
 }  // namespace engine
