@@ -1,0 +1,28 @@
+#include "engine/text/line_breaking.h"
+
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+constexpr std::u32string_view neverFirst =
+    U",.!?:;)]}%"
+    U"、。，．！？：；）］｝〉》」』】〕”’％…‥—～・·ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+constexpr std::u32string_view neverLast = U"([{（［｛〈《「『【〔“‘";
+
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           c >= 0x20000;
+}
+
+}  // namespace
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+    const bool afterHyphen = (before == '-' || before == U'—') && after > '9';
+    const bool isGap = IsBlank(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
+    return isGap && !IsBlank(after) && neverFirst.find(after) == neverFirst.npos &&
+           neverLast.find(before) == neverLast.npos;
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/line_breaking.h"
+#include "engine/text/markup.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+
+namespace {
+
+// Fractions of the font size. The baseline puts capitals and ideographs in the middle of their line.
+constexpr float lineHeight = 1.25f;
+constexpr float baseline = 0.98f;
+
+constexpr float smallestScale = 0.35f;
+constexpr int shrinkSteps = 7;
+/// Lets a box of exactly the preferred size hold its text despite rounding.
+constexpr float slack = 1.0005f;
+
+}  // namespace
+
+void TextLayout::Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
+    if (box == _box && style == _style && text == _text && !_lines.empty()) {
+        return;
+    }
+    _text = text;
+    _style = style;
+    _box = box;
+    ReadMarkup(text, style, _glyphs);
+    if (!BreakLines(1) && style.overflow != TextOverflow::Spill) {
+        if (style.overflow == TextOverflow::Shrink) {
+            Shrink();
+        }
+        Cut();
+    }
+    Place();
+}
+
+Rect TextLayout::Bounds() const {
+    const Vec2 corner = (_box - _size) * FractionOf(_style.alignment);
+    return {corner, corner + _size};
+}
+
+std::string TextLayout::LineText(int line) const {
+    std::string text;
+    for (size_t index = _lines.at(line).begin; index < _lines[line].end; ++index) {
+        Utf8::Append(text, _glyphs[index].character);
+    }
+    return text.erase(text.find_last_not_of(" \n") + 1);
+}
+
+// Until `Place`, lengths are those of the unshrunk text, and it is the box that is scaled.
+Vec2 TextLayout::Limit() const {
+    return Vec2(_box.x > 0 ? _box.x : infinity, _box.y > 0 ? _box.y : infinity) * slack / _scale;
+}
+
+bool TextLayout::BreakLines(float scale) {
+    _scale = scale;
+    _lines.clear();
+    const float room = Limit().x;
+    bool fits = true;
+    size_t begin = 0;
+    size_t gap = 0;
+    float width = 0;
+    for (size_t index = 0; index < _glyphs.size();) {
+        const PlacedGlyph& glyph = _glyphs[index];
+        if (index > begin && CanBreakBetween(_glyphs[index - 1].character, glyph.character)) {
+            gap = index;
+        }
+        width += glyph.advance;
+        const bool overflows = width > room && !IsBlank(glyph.character);
+        const bool wraps = overflows && _style.wrap && index > begin;
+        fits = fits && (!overflows || (wraps && gap > begin));
+        if (wraps || glyph.character == '\n') {
+            const size_t end = !wraps ? index + 1 : gap > begin ? gap : index;
+            AddLine(begin, end);
+            begin = index = end;
+            width = 0;
+        } else {
+            ++index;
+        }
+    }
+    AddLine(begin, _glyphs.size());
+    return fits && FitsHeight(_lines.back());
+}
+
+void TextLayout::AddLine(size_t begin, size_t end) {
+    Line line{begin, end, 0, begin == end ? _style.fontSize : 0, 0};
+    float width = 0;
+    for (const PlacedGlyph& glyph : std::span(_glyphs).subspan(begin, end - begin)) {
+        width += glyph.advance;
+        line.width = IsBlank(glyph.character) ? line.width : width;
+        line.size = std::max(line.size, glyph.size);
+    }
+    if (!_lines.empty()) {
+        line.top = _lines.back().top + _lines.back().size * lineHeight * _style.lineSpacing;
+    }
+    _lines.push_back(line);
+}
+
+// The space above and below the letters need not fit.
+bool TextLayout::FitsHeight(const Line& line) const {
+    return line.top + line.size <= Limit().y;
+}
+
+void TextLayout::Shrink() {
+    float fitting = smallestScale;
+    float tooLarge = 1;
+    for (int step = 0; step < shrinkSteps; ++step) {
+        const float scale = (fitting + tooLarge) / 2;
+        (BreakLines(scale) ? fitting : tooLarge) = scale;
+    }
+    BreakLines(fitting);
+}
+
+void TextLayout::Cut() {
+    const float room = Limit().x;
+    size_t last = 0;
+    while (last + 1 < _lines.size() && _lines[last].width <= room && FitsHeight(_lines[last + 1])) {
+        ++last;
+    }
+    const Line line = _lines[last];
+    if (last + 1 == _lines.size() && line.width <= room) {
+        return;
+    }
+    const PlacedGlyph ellipsis = MakeGlyph(_style.font, U'…', line.size, _style.bold);
+    size_t end = line.begin;
+    float width = ellipsis.advance;
+    for (size_t index = line.begin; index < line.end && (width += _glyphs[index].advance) <= room; ++index) {
+        end = IsBlank(_glyphs[index].character) ? end : index + 1;
+    }
+    _glyphs.resize(end);
+    _glyphs.push_back(ellipsis);
+    _lines.resize(last);
+    AddLine(line.begin, _glyphs.size());
+}
+
+void TextLayout::Place() {
+    const Vec2 fraction = FractionOf(_style.alignment);
+    _size = {0, (_lines.back().top + _lines.back().size * lineHeight) * _scale};
+    const float top = Bounds().max.y;
+    for (const Line& line : _lines) {
+        _size.x = std::max(_size.x, line.width * _scale);
+        Vec2 pen{(_box.x - line.width * _scale) * fraction.x,
+                 top - (line.top + line.size * baseline) * _scale};
+        for (PlacedGlyph& glyph : std::span(_glyphs).subspan(line.begin, line.end - line.begin)) {
+            glyph.size *= _scale;
+            glyph.advance *= _scale;
+            glyph.pen = pen;
+            pen.x += glyph.advance;
+        }
+    }
+}
+
+}  // namespace engine
