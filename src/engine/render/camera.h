@@ -28,6 +28,9 @@ public:
     /// Those that are switched on, oldest first.
     static std::span<Camera* const> All();
 
+    /// The size of the target texture, or zero. Setting it makes a new one.
+    Vec2Int TargetSize() const { return targetTexture.Size(); }
+    void SetTargetSize(Vec2Int size);
     Vec2Int PixelSize() const;
     float Aspect() const;
     /// The world box around what it shows.

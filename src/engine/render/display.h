@@ -51,6 +51,7 @@ public:
 
 private:
     Device& OpenDevice();
+    void DrawTargets();
     void DrawInto(const Texture& screen);
     void Submit(const Texture& target, Color background);
 

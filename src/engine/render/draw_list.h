@@ -20,6 +20,7 @@ struct SpriteStyle {
     float pixelSize = 1;       ///< The local length of one of the sprite's pixels, for borders and tiles.
     Vec2 offset{0};            ///< Scrolls the picture, which wraps round; 1 is its whole size.
     std::optional<Rect> crop;  ///< Only what lies within this local rectangle is drawn.
+    float detail = 1;  ///< Below 1 it is rasterised more coarsely than it is drawn: for large, soft pictures.
 };
 
 /// What is to be drawn, in order, gathered into as few batches as it allows. It needs no display.
@@ -43,8 +44,10 @@ public:
     struct Batch {
         Texture texture;
         Rect clip;
-        size_t firstIndex = 0;
-        size_t indexCount = 0;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;  ///< The indices count from the batch's first vertex.
     };
 
     Affine transform;
@@ -92,7 +95,9 @@ private:
     void Use(const Sprite& sprite, float scale);
     Pixel Blended(Color color) const;
     void Put(Vec2 position, Pixel color, Vec2 uv);
-    void Join(size_t firstVertex, std::span<const int> indices);
+    /// Makes triangles of the vertices put since the last call.
+    void Join(std::span<const int> indices);
+    void FillRing(Color color);
     void PutQuad(const Slice& x, const Slice& y, Pixel color);
 
     Vec2Int _targetSize{0};
@@ -103,6 +108,7 @@ private:
     Rect _region;              ///< Where the sprite in use lies in the batch's texture.
     bool _canDrawPlain = false;
     Mesh _scratch;
+    std::vector<Vec2> _ring;
     std::vector<Slice> _columns;
     std::vector<Slice> _rows;
 };

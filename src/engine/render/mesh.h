@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,17 @@ public:
     }
 
 private:
+    /// A cut across a stroke: its edges lie at `left` and `right` times the half width from the centre.
+    struct Rib {
+        Vec2 center, left, right;
+        Color color;
+    };
+
+    void AddRib(const Rib& rib, const Stroke& stroke);
+    void AddCap(Vec2 center, Vec2 direction, bool isEnd, Color color, const Stroke& stroke);
+    void AddJoint(Vec2 center, Vec2 from, Vec2 to, Color color, const Stroke& stroke);
+
+    std::vector<Vec2> _path;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Section> _sections;

@@ -68,6 +68,9 @@ public:
 
 private:
     friend class Atlas;
+
+    const SpriteData& Data() const;
+
     std::shared_ptr<SpriteData> _data;
 };
 

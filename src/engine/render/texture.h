@@ -2,11 +2,10 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
-class Bitmap;
 struct TextureData;
 
 /// Pixels on the graphics side that can change: a video's frames, or what a camera sees. Copies share them,
@@ -14,13 +13,15 @@ struct TextureData;
 class Texture {
 public:
     Texture() = default;
-    explicit Texture(const Bitmap& pixels);
+    explicit Texture(Bitmap pixels);
+    /// One whose pixels are all still to be given by `Update`.
+    static Texture Blank(Vec2Int size);
     /// A transparent texture that a camera can draw into.
     static Texture Target(Vec2Int size);
 
     Vec2Int Size() const;
     /// Replaces the pixels from `topLeft` on. Throws where they do not fit.
-    void Update(const Bitmap& pixels, Vec2Int topLeft = {0, 0}) const;
+    void Update(Bitmap pixels, Vec2Int topLeft = {0, 0}) const;
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Texture&) const = default;

@@ -1,0 +1,250 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/core/service.h"
+#include "engine/geometry/polygon.h"
+#include "engine/render/atlas.h"
+
+namespace engine {
+namespace {
+
+/// Tiles are stretched where more than this many would lie across the view.
+constexpr float mostTiles = 256;
+
+bool HasArea(const Rect& rect) {
+    return rect.min.x < rect.max.x && rect.min.y < rect.max.y;
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2Int targetSize) {
+    transform = {};
+    additive = false;
+    _targetSize = targetSize;
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _clips.assign(1, {Vec2(0), Vec2(targetSize)});
+    _canDrawPlain = false;
+}
+
+float DrawList::PixelScale() const {
+    return std::sqrt(std::max(SquaredLength(transform.x), SquaredLength(transform.y)));
+}
+
+Rect DrawList::VisibleArea() const {
+    return HasArea(_clips.back()) ? transform.Inverse().Bounds(_clips.back().Grown(1)) : Rect::Empty();
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    _clips.push_back(transform.Bounds(rect).Intersection(_clips.back()));
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 1) {
+        _clips.pop_back();
+    }
+}
+
+void DrawList::Use(const Sprite& sprite, float scale) {
+    const auto useTexture = [&](const Texture& texture) {
+        if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clips.back()) {
+            _batches.push_back({.texture = texture,
+                                .clip = _clips.back(),
+                                .firstVertex = static_cast<int>(_vertices.size()),
+                                .firstIndex = static_cast<int>(_indices.size())});
+        }
+    };
+    if (sprite) {
+        const Placement& placement = Service<Atlas>().Place(sprite, scale);
+        useTexture(placement.texture);
+        _region = placement.region;
+        _canDrawPlain = placement.isShared;
+    } else {
+        useTexture(_canDrawPlain ? _batches.back().texture : Service<Atlas>().FirstPage());
+        _region = {Atlas::white, Atlas::white};
+        _canDrawPlain = true;
+    }
+}
+
+Pixel DrawList::Blended(Color color) const {
+    Pixel pixel = Pixel::From(color).Premultiplied();
+    // With premultiplied alpha, colour that covers nothing is simply added.
+    pixel.a = additive ? 0 : pixel.a;
+    return pixel;
+}
+
+void DrawList::Put(Vec2 position, Pixel color, Vec2 uv) {
+    const Vec2 pixel = transform.Point(position);
+    _vertices.push_back({{pixel.x, _targetSize.y - pixel.y}, color, _region.min + _region.Size() * glm::clamp(uv, 0.f, 1.f)});
+}
+
+void DrawList::Join(std::span<const int> indices) {
+    Batch& batch = _batches.back();
+    for (const int index : indices) {
+        _indices.push_back(batch.vertexCount + index);
+    }
+    batch.vertexCount = static_cast<int>(_vertices.size()) - batch.firstVertex;
+    batch.indexCount += static_cast<int>(indices.size());
+}
+
+void DrawList::PutQuad(const Slice& x, const Slice& y, Pixel color) {
+    static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+    Put({x.from, y.from}, color, {x.uvFrom, y.uvFrom});
+    Put({x.to, y.from}, color, {x.uvTo, y.uvFrom});
+    Put({x.to, y.to}, color, {x.uvTo, y.uvTo});
+    Put({x.from, y.to}, color, {x.uvFrom, y.uvTo});
+    Join(indices);
+}
+
+void DrawList::AddRect(const Rect& rect, Color color) {
+    if (color.a > 0) {
+        Use({}, 1);
+        PutQuad({rect.min.x, rect.max.x}, {rect.min.y, rect.max.y}, Blended(color));
+    }
+}
+
+void DrawList::Cut(std::vector<Slice>& slices, int axis, const Sprite& sprite, const Rect& rect,
+                   const SpriteStyle& style, const Rect& shown) {
+    slices.clear();
+    const auto add = [&](float from, float to, float uvFrom, float uvTo, float low, float high) {
+        low = std::max({low, from, shown.min[axis]});
+        high = std::min({high, to, shown.max[axis]});
+        const float slope = (uvTo - uvFrom) / (to - from);
+        if (low < high) {
+            slices.push_back({low, high, uvFrom + (low - from) * slope, uvTo - (to - high) * slope});
+        }
+    };
+
+    const Border border = style.mode == DrawMode::Simple ? Border() : sprite.GetBorder();
+    const float pixels = sprite.PixelSize()[axis];
+    const float before = axis == 0 ? border.left : border.bottom;
+    const float after = axis == 0 ? border.right : border.top;
+    const float borderScale = std::min(style.pixelSize, rect.Size()[axis] / (before + after));
+    const float from = rect.min[axis] + before * borderScale;
+    const float to = rect.max[axis] - after * borderScale;
+    const float uvFrom = before / pixels;
+    const float uvTo = 1 - after / pixels;
+
+    add(rect.min[axis], from, 0, uvFrom, -infinity, infinity);
+    const float tile = std::max((pixels - before - after) * style.pixelSize, shown.Size()[axis] / mostTiles);
+    const float period = style.mode == DrawMode::Tiled ? tile : to - from;
+    if (style.mode != DrawMode::Tiled && style.offset[axis] == 0) {
+        add(from, to, uvFrom, uvTo, from, to);
+    } else if (period > 0) {
+        const float origin = from - glm::fract(style.offset[axis]) * period;
+        const float first = std::floor((std::max(from, shown.min[axis]) - origin) / period);
+        const float count = std::min((std::min(to, shown.max[axis]) - origin) / period - first, mostTiles + 1);
+        for (int i = 0; i < count; ++i) {
+            add(origin + (first + i) * period, origin + (first + i + 1) * period, uvFrom, uvTo, from, to);
+        }
+    }
+    add(to, rect.max[axis], uvTo, 1, -infinity, infinity);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {
+    if (!sprite || !(style.color.a > 0) || !HasArea(rect) || !transform.Bounds(rect).Overlaps(_clips.back())) {
+        return;
+    }
+    Rect shown = style.crop ? rect.Intersection(*style.crop) : rect;
+    if (style.mode == DrawMode::Tiled) {
+        shown = shown.Intersection(VisibleArea());
+    }
+    if (!HasArea(shown)) {
+        return;
+    }
+    const bool isStretched = style.mode == DrawMode::Simple || (style.mode == DrawMode::Sliced && sprite.GetBorder() == Border());
+    const Vec2 pixel = isStretched ? rect.Size() / sprite.PixelSize() : Vec2(style.pixelSize);
+    const float scale = std::max(pixel.x * Length(transform.x), pixel.y * Length(transform.y));
+    Use(sprite, scale * style.detail);
+
+    const Pixel color = Blended(style.color);
+    Cut(_columns, 0, sprite, rect, style, shown);
+    Cut(_rows, 1, sprite, rect, style, shown);
+    for (const Slice& row : _rows) {
+        for (const Slice& column : _columns) {
+            PutQuad(column, row, color);
+        }
+    }
+}
+
+void DrawList::AddTriangles(std::span<const Corner> corners, std::span<const int> indices, const Sprite& sprite) {
+    if (indices.size() < 3) {
+        return;
+    }
+    // The first triangle shows how large the picture comes out.
+    float scale = 0;
+    for (int i = 0; sprite && i < 3; ++i) {
+        const Corner& a = corners[indices[i]];
+        const Corner& b = corners[indices[(i + 1) % 3]];
+        if (a.uv != b.uv) {
+            scale = std::max(scale, Length(transform.Vector(b.position - a.position)) / Length((b.uv - a.uv) * sprite.PixelSize()));
+        }
+    }
+    Use(sprite, scale > 0 ? scale : 1);
+    for (const Corner& corner : corners) {
+        Put(corner.position, Blended(corner.color), corner.uv);
+    }
+    Join(indices);
+}
+
+void DrawList::AddMesh(const Mesh& mesh, Color tint, const Sprite& sprite, float spriteScale) {
+    const float scale = PixelScale();
+    if (!(scale > 0 && tint.a > 0)) {
+        return;
+    }
+    const Rect visible = VisibleArea();
+    const Pixel color = Blended(tint);
+    const bool isTinted = color != Pixel::From(Color::White());
+    const float pixel = 1 / scale;
+    for (const Mesh::Section& section : mesh.Sections()) {
+        if (section.bounds.Overlaps(visible)) {
+            Use(sprite, scale * spriteScale);
+            for (const Mesh::Vertex& vertex : mesh.Vertices(section)) {
+                Put(vertex.position + vertex.fringe * pixel, isTinted ? vertex.color * color : vertex.color, vertex.uv);
+            }
+            Join(mesh.Indices(section));
+        }
+    }
+}
+
+void DrawList::AddPolyline(std::span<const Vec2> points, Stroke stroke) {
+    // A line thinner than a pixel is drawn fainter instead.
+    const float coverage = std::min(stroke.width * PixelScale(), 1.f);
+    if (coverage > 0) {
+        stroke.width /= coverage;
+        _scratch.Clear();
+        _scratch.AddStroke(points, stroke);
+        AddMesh(_scratch, Color::White().WithAlpha(coverage));
+    }
+}
+
+void DrawList::AddConvexPolygon(std::span<const Vec2> points, Color color) {
+    _ring.assign(points.begin(), points.end());
+    FillRing(color);
+}
+
+void DrawList::AddCircle(Vec2 center, float radius, Color color) {
+    constexpr float fewestSides = 8;
+    constexpr float mostSides = 128;
+    const int sides = static_cast<int>(std::min(mostSides, fewestSides + 4 * std::sqrt(std::abs(radius) * PixelScale())));
+    _ring.clear();
+    for (int i = 0; i < sides; ++i) {
+        _ring.push_back(center + Direction(360.f * i / sides) * radius);
+    }
+    FillRing(color);
+}
+
+void DrawList::FillRing(Color color) {
+    if (SignedArea(_ring) < 0) {
+        std::ranges::reverse(_ring);
+    }
+    _scratch.Clear();
+    _scratch.AddFringe(_ring, color);
+    // The fringe's even vertices are the ring itself.
+    for (int i = 2; i < static_cast<int>(_ring.size()); ++i) {
+        _scratch.AddTriangle(0, 2 * (i - 1), 2 * i);
+    }
+    AddMesh(_scratch);
+}
+
+}  // namespace engine
