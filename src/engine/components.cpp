@@ -8,6 +8,7 @@ namespace engine {
 void RegisterEngineComponents() {
     Register<Transform>();
     RegisterGeometryComponents();
+    RegisterRenderComponents();
 }
 
 }  // namespace engine

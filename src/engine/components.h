@@ -6,5 +6,6 @@ namespace engine {
 void RegisterEngineComponents();
 
 void RegisterGeometryComponents();
+void RegisterRenderComponents();
 
 }  // namespace engine

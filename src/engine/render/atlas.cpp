@@ -41,17 +41,19 @@ const Placement& Atlas::Place(const Sprite& sprite, float scale) {
     }
 
     if (isVector) {
-        scale = std::min(largest, std::exp2(std::ceil(std::log2(scale / mostStretch) * sizesPerOctave) / sizesPerOctave));
+        scale = std::min(
+            largest, std::exp2(std::ceil(std::log2(scale / mostStretch) * sizesPerOctave) / sizesPerOctave));
     }
-    const Placement placement =
-        Store(isVector ? data.Rasterize(glm::max(Vec2Int(glm::round(data.pixelSize * scale)), 1)) : data.pixels);
+    const Placement placement = Store(
+        isVector ? data.Rasterize(glm::max(Vec2Int(glm::round(data.pixelSize * scale)), 1)) : data.pixels);
     // A zoom would otherwise leave a trail of large textures behind.
     std::erase_if(data.rasters, [&](const SpriteData::Raster& raster) {
         return !raster.placement.isShared && raster.lastUsed < _drawing - 1;
     });
     (placement.isShared ? _shared : _large).push_back(sprite._data);
     // Sharpest first, so that a small raster is not stretched while a better one is at hand.
-    const auto place = std::ranges::lower_bound(data.rasters, scale, std::greater(), &SpriteData::Raster::scale);
+    const auto place =
+        std::ranges::lower_bound(data.rasters, scale, std::greater(), &SpriteData::Raster::scale);
     return data.rasters.insert(place, {scale, placement, _drawing})->placement;
 }
 
@@ -108,7 +110,8 @@ void Atlas::Sweep() {
                 return !raster.placement.isShared && raster.lastUsed < oldestKept;
             });
         }
-        return !data || std::ranges::all_of(data->rasters, [](const auto& raster) { return raster.placement.isShared; });
+        return !data || std::ranges::all_of(data->rasters,
+                                            [](const auto& raster) { return raster.placement.isShared; });
     });
 
     // Shelves cannot give space back, so an overgrown atlas is emptied, and fills again with what is drawn.

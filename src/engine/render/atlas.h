@@ -47,8 +47,8 @@ private:
 
     std::vector<Texture> _pages;
     std::vector<Shelf> _shelves;
-    int _freeRow = 0;          ///< Of the last page.
-    size_t _pagesInUse = 0;    ///< How many the first drawing after an emptying filled; 0 until then.
+    int _freeRow = 0;        ///< Of the last page.
+    size_t _pagesInUse = 0;  ///< How many the first drawing after an emptying filled; 0 until then.
     std::vector<std::weak_ptr<SpriteData>> _shared;
     std::vector<std::weak_ptr<SpriteData>> _large;
     Placement _whole;

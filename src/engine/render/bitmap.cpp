@@ -60,16 +60,16 @@ std::string Encode(const Bitmap& bitmap, const std::function<int(SDL_Surface*, S
     if (bitmap.IsEmpty()) {
         throw DataError("an empty picture cannot be encoded");
     }
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Pixels().data()), bitmap.Width(),
-                                           bitmap.Height(), 32, bitmap.Width() * sizeof(Pixel),
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                              const_cast<Pixel*>(bitmap.Pixels().data()), bitmap.Width(), bitmap.Height(), 32,
+                              bitmap.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
     std::string bytes;
     const Stream stream(SDL_AllocRW(), SDL_FreeRW);
     stream->hidden.unknown.data1 = &bytes;
     stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     stream->seek = [](SDL_RWops* self, Sint64, int) {
@@ -144,11 +144,14 @@ Bitmap Bitmap::FromSvg(std::string_view document) {
 }
 
 std::string Bitmap::EncodePng() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+    return Encode(*this,
+                  [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this, [&](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
+    return Encode(*this, [&](SDL_Surface* surface, SDL_RWops* out) {
+        return IMG_SaveJPG_RW(surface, out, 0, quality);
+    });
 }
 
 Bitmap Bitmap::Resized(Vec2Int size) const {
@@ -160,7 +163,8 @@ Bitmap Bitmap::Cropped(Vec2Int bottomLeft, Vec2Int size) const {
     const int top = _size.y - bottomLeft.y - size.y;
     for (int y = 0; y < size.y && !IsEmpty(); ++y) {
         for (int x = 0; x < size.x; ++x) {
-            part.At(x, y) = At(std::clamp(bottomLeft.x + x, 0, _size.x - 1), std::clamp(top + y, 0, _size.y - 1));
+            part.At(x, y) =
+                At(std::clamp(bottomLeft.x + x, 0, _size.x - 1), std::clamp(top + y, 0, _size.y - 1));
         }
     }
     return part;

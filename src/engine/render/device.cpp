@@ -44,14 +44,15 @@ Device::Device(const std::string& title, Vec2Int size, bool vsync) {
 void Device::Open(const std::string& title, Vec2Int size, uint32_t windowFlags, bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "start the graphics");
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags),
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, windowFlags),
                   [](SDL_Window* window) {
                       SDL_DestroyWindow(window);
                       SDL_QuitSubSystem(SDL_INIT_VIDEO);
                   });
     Require(_window != nullptr, "open a window");
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(Window(), -1, SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        Window(), -1, SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     Require(renderer != nullptr, "draw");
     _renderer.reset(renderer, SDL_DestroyRenderer);
 }
@@ -73,7 +74,8 @@ SDL_Texture* Device::Upload(const Texture& texture) {
     }
     TextureData& data = *texture._data;
     if (!data.onDevice) {
-        SDL_Texture* made = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+        SDL_Texture* made = SDL_CreateTexture(
+            _renderer.get(), SDL_PIXELFORMAT_RGBA32,
             data.isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, data.size.x, data.size.y);
         Require(made != nullptr, "make a texture");
         // A renderer that ends first takes its textures with it.
@@ -122,7 +124,8 @@ void Device::Draw(const DrawList& list, const Texture& target, Color background)
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_RenderGeometryRaw(renderer, Upload(batch.texture), &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                              batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+                              batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount,
+                              sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);

@@ -48,7 +48,8 @@ bool Display::HasVsync() const {
 
 int Display::RefreshRate() const {
     SDL_DisplayMode mode;
-    const bool isKnown = _hasWindow && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Window()), &mode) == 0;
+    const bool isKnown =
+        _hasWindow && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Window()), &mode) == 0;
     return isKnown ? mode.refresh_rate : 0;
 }
 
@@ -71,7 +72,8 @@ std::vector<Vec2Int> Display::Resolutions() const {
     const int monitor = _hasWindow ? SDL_GetWindowDisplayIndex(Window()) : -1;
     for (int i = monitor < 0 ? 0 : SDL_GetNumDisplayModes(monitor); i-- > 0;) {
         SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(monitor, i, &mode) == 0 && std::ranges::count(sizes, Vec2Int(mode.w, mode.h)) == 0) {
+        if (SDL_GetDisplayMode(monitor, i, &mode) == 0 &&
+            std::ranges::count(sizes, Vec2Int(mode.w, mode.h)) == 0) {
             sizes.emplace_back(mode.w, mode.h);
         }
     }
@@ -79,7 +81,8 @@ std::vector<Vec2Int> Display::Resolutions() const {
 }
 
 void Display::SetResolution(Vec2Int size, bool fullScreen) {
-    if (_hasWindow && SDL_SetWindowFullscreen(Window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (_hasWindow &&
+        SDL_SetWindowFullscreen(Window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Error("The screen mode cannot be changed: {}", SDL_GetError());
         return;
     }

@@ -75,7 +75,8 @@ Pixel DrawList::Blended(Color color) const {
 
 void DrawList::Put(Vec2 position, Pixel color, Vec2 uv) {
     const Vec2 pixel = transform.Point(position);
-    _vertices.push_back({{pixel.x, _targetSize.y - pixel.y}, color, _region.min + _region.Size() * glm::clamp(uv, 0.f, 1.f)});
+    _vertices.push_back(
+        {{pixel.x, _targetSize.y - pixel.y}, color, _region.min + _region.Size() * glm::clamp(uv, 0.f, 1.f)});
 }
 
 void DrawList::Join(std::span<const int> indices) {
@@ -133,7 +134,8 @@ void DrawList::Cut(std::vector<Slice>& slices, int axis, const Sprite& sprite, c
     } else if (period > 0) {
         const float origin = from - glm::fract(style.offset[axis]) * period;
         const float first = std::floor((std::max(from, shown.min[axis]) - origin) / period);
-        const float count = std::min((std::min(to, shown.max[axis]) - origin) / period - first, mostTiles + 1);
+        const float count =
+            std::min((std::min(to, shown.max[axis]) - origin) / period - first, mostTiles + 1);
         for (int i = 0; i < count; ++i) {
             add(origin + (first + i) * period, origin + (first + i + 1) * period, uvFrom, uvTo, from, to);
         }
@@ -142,7 +144,8 @@ void DrawList::Cut(std::vector<Slice>& slices, int axis, const Sprite& sprite, c
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {
-    if (!sprite || !(style.color.a > 0) || !HasArea(rect) || !transform.Bounds(rect).Overlaps(_clips.back())) {
+    if (!sprite || !(style.color.a > 0) || !HasArea(rect) ||
+        !transform.Bounds(rect).Overlaps(_clips.back())) {
         return;
     }
     Rect shown = style.crop ? rect.Intersection(*style.crop) : rect;
@@ -152,7 +155,8 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
     if (!HasArea(shown)) {
         return;
     }
-    const bool isStretched = style.mode == DrawMode::Simple || (style.mode == DrawMode::Sliced && sprite.GetBorder() == Border());
+    const bool isStretched =
+        style.mode == DrawMode::Simple || (style.mode == DrawMode::Sliced && sprite.GetBorder() == Border());
     const Vec2 pixel = isStretched ? rect.Size() / sprite.PixelSize() : Vec2(style.pixelSize);
     const float scale = std::max(pixel.x * Length(transform.x), pixel.y * Length(transform.y));
     Use(sprite, scale * style.detail);
@@ -167,7 +171,8 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
     }
 }
 
-void DrawList::AddTriangles(std::span<const Corner> corners, std::span<const int> indices, const Sprite& sprite) {
+void DrawList::AddTriangles(std::span<const Corner> corners, std::span<const int> indices,
+                            const Sprite& sprite) {
     if (indices.size() < 3) {
         return;
     }
@@ -177,7 +182,8 @@ void DrawList::AddTriangles(std::span<const Corner> corners, std::span<const int
         const Corner& a = corners[indices[i]];
         const Corner& b = corners[indices[(i + 1) % 3]];
         if (a.uv != b.uv) {
-            scale = std::max(scale, Length(transform.Vector(b.position - a.position)) / Length((b.uv - a.uv) * sprite.PixelSize()));
+            scale = std::max(scale, Length(transform.Vector(b.position - a.position)) /
+                                        Length((b.uv - a.uv) * sprite.PixelSize()));
         }
     }
     Use(sprite, scale > 0 ? scale : 1);
@@ -200,7 +206,8 @@ void DrawList::AddMesh(const Mesh& mesh, Color tint, const Sprite& sprite, float
         if (section.bounds.Overlaps(visible)) {
             Use(sprite, scale * spriteScale);
             for (const Mesh::Vertex& vertex : mesh.Vertices(section)) {
-                Put(vertex.position + vertex.fringe * pixel, isTinted ? vertex.color * color : vertex.color, vertex.uv);
+                Put(vertex.position + vertex.fringe * pixel, isTinted ? vertex.color * color : vertex.color,
+                    vertex.uv);
             }
             Join(mesh.Indices(section));
         }
@@ -226,7 +233,8 @@ void DrawList::AddConvexPolygon(std::span<const Vec2> points, Color color) {
 void DrawList::AddCircle(Vec2 center, float radius, Color color) {
     constexpr float fewestSides = 8;
     constexpr float mostSides = 128;
-    const int sides = static_cast<int>(std::min(mostSides, fewestSides + 4 * std::sqrt(std::abs(radius) * PixelScale())));
+    const int sides =
+        static_cast<int>(std::min(mostSides, fewestSides + 4 * std::sqrt(std::abs(radius) * PixelScale())));
     _ring.clear();
     for (int i = 0; i < sides; ++i) {
         _ring.push_back(center + Direction(360.f * i / sides) * radius);

@@ -17,7 +17,8 @@ constexpr float mostDashes = 4096;
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {
     type.Base<Renderer>();
-    REFLECT(type, points, useWorldSpace, loop, width, startColor, endColor, roundEnds, dashLength, glow, additive);
+    REFLECT(type, points, useWorldSpace, loop, width, startColor, endColor, roundEnds, dashLength, glow,
+            additive);
     type.Property<&LineRenderer::GetColor, &LineRenderer::SetColor>("color");
 }
 
@@ -32,7 +33,7 @@ Rect LineRenderer::Bounds() const {
 void LineRenderer::Draw(DrawList& list, const Camera& camera) {
     const Affine toWorld = useWorldSpace ? Affine() : transform->DrawMatrix();
     _path.clear();
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         _path.push_back(toWorld.Point(point));
     }
     if (loop && !points.empty()) {
@@ -64,9 +65,11 @@ void LineRenderer::DrawDashes(DrawList& list) const {
         for (int dash = static_cast<int>(start / period); dash * period < end; ++dash) {
             const float from = std::max(dash * period, start);
             const float to = std::min((dash + 0.5f) * period, end);
-            const Vec2 ends[] = {_path[i - 1] + direction * (from - start), _path[i - 1] + direction * (to - start)};
+            const Vec2 ends[] = {_path[i - 1] + direction * (from - start),
+                                 _path[i - 1] + direction * (to - start)};
             if (from < to && BoundsOf(ends).Overlaps(view)) {
-                DrawPiece(list, ends, Lerp(startColor, endColor, from / total), Lerp(startColor, endColor, to / total));
+                DrawPiece(list, ends, Lerp(startColor, endColor, from / total),
+                          Lerp(startColor, endColor, to / total));
             }
         }
         start = end;
@@ -81,7 +84,9 @@ void LineRenderer::DrawPiece(DrawList& list, std::span<const Vec2> piece, Color 
     }
     list.AddPolyline(piece, {width, from, to, closed, roundEnds});
     if (glow > 0) {
-        const auto core = [](Color color) { return Lerp(color, Color::White().WithAlpha(color.a), coreWhiteness); };
+        const auto core = [](Color color) {
+            return Lerp(color, Color::White().WithAlpha(color.a), coreWhiteness);
+        };
         list.AddPolyline(piece, {width * coreShare, core(from), core(to), closed, roundEnds});
     }
 }

@@ -16,7 +16,7 @@ public:
     Color endColor;
     bool roundEnds = true;
     float dashLength = 0;  ///< Of each dash and each gap; zero draws it unbroken.
-    float glow = 0;        ///< Above zero it shines like a laser: a white core, and a halo that reaches this far.
+    float glow = 0;  ///< Above zero it shines like a laser: a white core, and a halo that reaches this far.
     bool additive = false;
 
     static void Describe(Type<LineRenderer>& type);

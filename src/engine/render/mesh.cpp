@@ -73,7 +73,8 @@ void Mesh::AddCap(Vec2 center, Vec2 direction, bool isEnd, Color color, const St
     const int steps = stroke.roundEnds ? static_cast<int>(90 / roundingStep) : 0;
     for (int i = 0; i <= steps; ++i) {
         const Vec2 turn = Direction((isEnd ? i : i - steps) * roundingStep);
-        AddRib({center, direction * turn.y + side * turn.x, direction * turn.y - side * turn.x, color}, stroke);
+        AddRib({center, direction * turn.y + side * turn.x, direction * turn.y - side * turn.x, color},
+               stroke);
     }
 }
 
@@ -122,7 +123,8 @@ void Mesh::AddStroke(std::span<const Vec2> points, const Stroke& stroke) {
     float travelled = 0;
     for (size_t i = 1; i < last; ++i) {
         travelled += Distance(_path[i - 1], _path[i]);
-        AddJoint(_path[i], heading(i - 1), heading(i), Lerp(stroke.color, endColor, travelled / length), stroke);
+        AddJoint(_path[i], heading(i - 1), heading(i), Lerp(stroke.color, endColor, travelled / length),
+                 stroke);
     }
     if (stroke.closed) {
         AddJoint(_path[0], heading(last - 1), heading(0), endColor, stroke);
@@ -149,7 +151,8 @@ void Mesh::AddFringe(std::span<const Vec2> ring, Color color) {
     const int count = static_cast<int>(ring.size());
     for (int i = 0; i < count; ++i) {
         const int next = (i + 1) % count;
-        const Vec2 inwards = Mitre(Normalized(ring[i] - ring[(i + count - 1) % count]), Normalized(ring[next] - ring[i]));
+        const Vec2 inwards =
+            Mitre(Normalized(ring[i] - ring[(i + count - 1) % count]), Normalized(ring[next] - ring[i]));
         AddVertex(ring[i], color);
         AddVertex(ring[i], Color::Clear(), {}, -inwards);
         AddQuad(2 * i, 2 * i + 1, 2 * next + 1, 2 * next);

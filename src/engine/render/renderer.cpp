@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 struct SortingLayers {
-    std::vector<std::string> names = FromValue<std::vector<std::string>>(Assets::Json("config/sorting_layers.json"));
+    std::vector<std::string> names =
+        FromValue<std::vector<std::string>>(Assets::Json("config/sorting_layers.json"));
 };
 
 /// What moves is drawn up to a physics step behind its bounds.

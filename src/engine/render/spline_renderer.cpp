@@ -55,7 +55,8 @@ void SplineRenderer::Rebuild(const Spline& spline) {
         _plain.AddFill(rings, Color::White());
         return;
     }
-    TerrainStyle look = style ? *style : TerrainStyle{.deepTint = Color::White(), .outlineWidth = 0, .mossThickness = 0};
+    TerrainStyle look =
+        style ? *style : TerrainStyle{.deepTint = Color::White(), .outlineWidth = 0, .mossThickness = 0};
     if (fill) {
         look.fill = fill;
     }

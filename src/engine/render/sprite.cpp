@@ -40,7 +40,8 @@ bool ReadAttribute(std::string_view tag, std::string_view name, std::initializer
 }
 
 void ReadRoot(SpriteData& data) {
-    std::ranges::replace_if(data.svg, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::ranges::replace_if(
+        data.svg, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     const size_t start = data.svg.find("<svg");
     data.endOfRoot = data.svg.find('>', start);
     if (data.endOfRoot == std::string::npos) {
@@ -73,9 +74,11 @@ std::shared_ptr<SpriteData> Unnamed(Vec2Int size, Vec2 pivot, float pixelsPerUni
 }  // namespace
 
 Bitmap SpriteData::Rasterize(Vec2Int size) const {
-    // Later attributes win. Stretching to whole pixels leaves no half-covered row, which would show as a seam.
+    // Later attributes win. Stretching to whole pixels leaves no half-covered row, which would show as a
+    // seam.
     std::string sized = svg;
-    sized.insert(endOfRoot, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
+    sized.insert(endOfRoot,
+                 fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
     return Bitmap::FromSvg(sized);
 }
 
@@ -88,7 +91,8 @@ Sprite::Sprite(std::string_view name) {
     if (!Exists(name)) {
         throw DataError(fmt::format("there is no picture \"{}\"", name));
     }
-    _data = std::make_shared<SpriteData>(SpriteData{.name = std::string(name), .svg = Assets::Read(FileOf(name))});
+    _data = std::make_shared<SpriteData>(
+        SpriteData{.name = std::string(name), .svg = Assets::Read(FileOf(name))});
     try {
         ReadRoot(*_data);
     } catch (const DataError& error) {

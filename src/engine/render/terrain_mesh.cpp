@@ -113,10 +113,13 @@ void TerrainMesh::AddPlants(Vec2 right, Vec2 left) {
         const Vec2 foot = Lerp(left, right, (x - left.x) / (right.x - left.x));
         const auto hasGround = [&](float side) {
             const Vec2 below = foot + Vec2(side, -clearance);
-            return std::ranges::count_if(_rings, [&](const Ring& ring) { return Contains(ring, below); }) % 2 == 1;
+            return std::ranges::count_if(_rings, [&](const Ring& ring) { return Contains(ring, below); }) %
+                       2 ==
+                   1;
         };
         RandomStream luck(place.Bits() + RoundToInt(foot.y));
-        if (x < left.x || x >= right.x || luck.Unit() > chance || !hasGround(-clearance) || !hasGround(clearance)) {
+        if (x < left.x || x >= right.x || luck.Unit() > chance || !hasGround(-clearance) ||
+            !hasGround(clearance)) {
             continue;
         }
         const float size = luck.Range(0.75f, 1.1f);
@@ -165,7 +168,7 @@ const Mesh& TerrainMesh::CellAt(Column& column, Vec2Int cell) {
         const Vec2 tile = glm::floor(Vec2(cell) / float{cellsPerTile});
         for (const Triangle& triangle : Triangulate(Inside(column.rings, box))) {
             int last = 0;
-            for (const Vec2 corner : triangle) {
+            for (const Vec2& corner : triangle) {
                 last = mesh.AddVertex(corner, ShadeAt(column, corner), corner / _style.fill.Size() - tile);
             }
             mesh.AddTriangle(last - 2, last - 1, last);

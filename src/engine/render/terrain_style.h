@@ -9,9 +9,9 @@ namespace engine {
 
 /// How ground looks; a data asset under terrain/. Lengths are in world units.
 struct TerrainStyle {
-    Sprite fill;                              ///< Repeats both ways.
-    Color deepTint{0.62f, 0.64f, 0.72f};      ///< What the fill is multiplied by, far below the surface.
-    float depth = 5;                          ///< Where that tint is reached.
+    Sprite fill;                          ///< Repeats both ways.
+    Color deepTint{0.62f, 0.64f, 0.72f};  ///< What the fill is multiplied by, far below the surface.
+    float depth = 5;                      ///< Where that tint is reached.
     Color outline = Color::Black();
     float outlineWidth = 0.08f;
     Color mossTop;

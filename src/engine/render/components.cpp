@@ -1,0 +1,16 @@
+#include "engine/components.h"
+
+#include "engine/render/backdrop.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/spline_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_type.h"
+
+namespace engine {
+
+void RegisterRenderComponents() {
+    Register<Camera, Renderer, SpriteRenderer, SpriteMask, LineRenderer, SplineRenderer, Backdrop>();
+}
+
+}  // namespace engine
