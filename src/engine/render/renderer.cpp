@@ -68,14 +68,21 @@ void RendererList::Draw(DrawList& list, const Camera& camera) {
     for (Renderer* renderer : _all) {
         if (camera.cullingMask.Contains(renderer->object->GetLayer()) && renderer->Bounds().Overlaps(view)) {
             _visible.push_back({renderer->sortingLayer.Rank(), renderer->sortingOrder,
-                                -renderer->transform->Position().z, renderer->_serial, renderer});
+                                -renderer->transform->Position().z, renderer->_serial, true, renderer});
+            if (const SortingLayer* rear = renderer->RearLayer()) {
+                _visible.push_back(_visible.back());
+                _visible.back().layer = std::min(rear->Rank(), renderer->sortingLayer.Rank());
+                _visible.back().isFront = false;
+            }
         }
     }
     std::sort(_visible.begin(), _visible.end());
     for (const Visible& visible : _visible) {
         list.transform = toPixels * visible.renderer->transform->DrawMatrix();
         list.additive = false;
-        Guard(visible.renderer->GetHandle(), [&] { visible.renderer->Draw(list, camera); });
+        Guard(visible.renderer->GetHandle(), [&] {
+            visible.isFront ? visible.renderer->Draw(list, camera) : visible.renderer->DrawRear(list);
+        });
     }
 }
 

@@ -45,6 +45,9 @@ public:
     /// The list comes set to this object's local space. To draw in the world's, set its transform to
     /// `camera.DrawMatrix()`.
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
+    /// A further layer on which a part of it lies, which `DrawRear` draws; null where there is none.
+    virtual const SortingLayer* RearLayer() const { return nullptr; }
+    virtual void DrawRear(DrawList&) {}
 
 private:
     friend class RendererList;
@@ -67,6 +70,7 @@ private:
         int order;
         float nearness;
         uint64_t serial;
+        bool isFront;
         Renderer* renderer;
 
         auto operator<=>(const Visible&) const = default;

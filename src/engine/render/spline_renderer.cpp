@@ -12,7 +12,7 @@ SplineRenderer::~SplineRenderer() = default;
 
 void SplineRenderer::Describe(Type<SplineRenderer>& type) {
     type.Base<Renderer>();
-    REFLECT(type, color, style, fill, showPlants, additive);
+    REFLECT(type, color, style, fill, showPlants, plantLayer, bareAreas, additive);
 }
 
 const Spline* SplineRenderer::FindSpline() const {
@@ -49,6 +49,7 @@ void SplineRenderer::Rebuild(const Spline& spline) {
         }
     }
     _toLocal = toWorld.Inverse();
+    _builtBareAreas = bareAreas;
     _plain.Clear();
     _terrain.reset();
     if (!style && !fill) {
@@ -60,20 +61,30 @@ void SplineRenderer::Rebuild(const Spline& spline) {
     if (fill) {
         look.fill = fill;
     }
-    if (!showPlants) {
-        look.plants.clear();
+    std::vector<Rect> bare;
+    for (const Rect& area : bareAreas) {
+        bare.push_back(toWorld.Bounds(area));
     }
-    _terrain = std::make_unique<TerrainMesh>(std::move(rings), std::move(look));
+    _terrain = std::make_unique<TerrainMesh>(std::move(rings), std::move(look), bare);
 }
 
-void SplineRenderer::Draw(DrawList& list, const Camera&) {
+void SplineRenderer::Prepare(DrawList& list) {
     const Spline& spline = *FindSpline();
-    const Source source{spline.Version(), transform->Scale(), style ? &*style : nullptr, fill, showPlants};
-    if (std::exchange(_source, source) != source) {
+    const Source source{spline.Version(), transform->Scale(), style ? &*style : nullptr, fill};
+    if (std::exchange(_source, source) != source || _builtBareAreas != bareAreas) {
         Rebuild(spline);
     }
     list.transform = list.transform * _toLocal;
     list.additive = additive;
+}
+
+void SplineRenderer::DrawRear(DrawList& list) {
+    Prepare(list);
+    _terrain->DrawPlants(list, color);
+}
+
+void SplineRenderer::Draw(DrawList& list, const Camera&) {
+    Prepare(list);
     if (_terrain) {
         _terrain->Draw(list, color);
     } else {

@@ -53,11 +53,11 @@ std::vector<Vec2> Sunk(std::span<const Vec2> path, float depth) {
 
 }  // namespace
 
-TerrainMesh::TerrainMesh(std::vector<Ring> rings, TerrainStyle style)
+TerrainMesh::TerrainMesh(std::vector<Ring> rings, TerrainStyle style, std::span<const Rect> bareAreas)
     : _rings(std::move(rings)), _style(std::move(style)) {
     for (const Ring& ring : _rings) {
         std::ranges::for_each(ring, [&](Vec2 point) { _bounds.Include(point); });
-        FindSurfaces(ring);
+        FindSurfaces(ring, bareAreas);
         if (_style.outlineWidth > 0) {
             _edges.AddStroke(ring, {.width = _style.outlineWidth, .color = _style.outline, .closed = true});
         }
@@ -72,9 +72,13 @@ TerrainMesh::TerrainMesh(std::vector<Ring> rings, TerrainStyle style)
     }
 }
 
-void TerrainMesh::FindSurfaces(const Ring& ring) {
+void TerrainMesh::FindSurfaces(const Ring& ring, std::span<const Rect> bareAreas) {
     const auto at = [&](size_t i) { return ring[i % ring.size()]; };
-    const auto looksUp = [&](size_t i) { return LooksUp(at(i), at(i + 1), _style.steepestMoss); };
+    const auto looksUp = [&](size_t i) {
+        const Vec2 middle = (at(i) + at(i + 1)) / 2.f;
+        return LooksUp(at(i), at(i + 1), _style.steepestMoss) &&
+               std::ranges::none_of(bareAreas, [&](const Rect& area) { return area.Contains(middle); });
+    };
     for (size_t start = 1; start <= ring.size(); ++start) {
         if (looksUp(start - 1) || !looksUp(start)) {
             continue;
@@ -157,7 +161,7 @@ Color TerrainMesh::ShadeAt(const Column& column, Vec2 point) const {
         nearest = std::min(nearest, DistanceToSegment(point, a, b));
     }
     const float shallowness = _style.depth > 0 ? 1 - nearest / _style.depth : 0;
-    return Lerp(_style.deepTint, Color::White(), shallowness * shallowness);
+    return Lerp(_style.deepTint, Color::White(), shallowness);
 }
 
 const Mesh& TerrainMesh::CellAt(Column& column, Vec2Int cell) {
@@ -193,7 +197,7 @@ void TerrainMesh::DrawFill(DrawList& list, Color tint) {
     }
 }
 
-void TerrainMesh::Draw(DrawList& list, Color tint) {
+void TerrainMesh::DrawPlants(DrawList& list, Color tint) const {
     constexpr float largestPlant = 2;
     const Affine toPixels = list.transform;
     const Rect view = list.VisibleArea().Grown(largestPlant);
@@ -204,6 +208,9 @@ void TerrainMesh::Draw(DrawList& list, Color tint) {
         }
     }
     list.transform = toPixels;
+}
+
+void TerrainMesh::Draw(DrawList& list, Color tint) {
     DrawFill(list, tint);
     list.AddMesh(_edges, tint);
 }

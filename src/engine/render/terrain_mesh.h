@@ -15,9 +15,10 @@ class DrawList;
 class TerrainMesh {
 public:
     /// The rings are simple ones, in the world.
-    TerrainMesh(std::vector<Ring> rings, TerrainStyle style);
+    TerrainMesh(std::vector<Ring> rings, TerrainStyle style, std::span<const Rect> bareAreas);
 
     void Draw(DrawList& list, Color tint);
+    void DrawPlants(DrawList& list, Color tint) const;
 
 private:
     using Path = std::vector<Vec2>;
@@ -33,7 +34,7 @@ private:
         Affine pose;
     };
 
-    void FindSurfaces(const Ring& ring);
+    void FindSurfaces(const Ring& ring, std::span<const Rect> bareAreas);
     void AddMoss();
     void AddPlants(Vec2 right, Vec2 left);
     Vec2 CellSize() const;
