@@ -18,6 +18,13 @@ char32_t AsPlainNumber(char32_t character) {
     return narrow == ',' || narrow == U'。' ? '.' : narrow;
 }
 
+bool BeginsNumber(std::u32string_view characters, ContentType type) {
+    characters.remove_prefix(characters.starts_with('-'));
+    const int mostPoints = type == ContentType::Decimal ? 1 : 0;
+    return characters.find_first_not_of(U"0123456789.") == characters.npos &&
+           std::ranges::count(characters, '.') <= mostPoints;
+}
+
 }  // namespace
 
 void LineEditor::Reset(std::string_view text) {
@@ -35,9 +42,9 @@ void LineEditor::SelectAll() {
     _caret = _characters.size();
 }
 
-void LineEditor::Apply(const Keystroke& stroke) {
+void LineEditor::Apply(const Keystroke& stroke, const LineRules& rules) {
     if (!stroke.text.empty()) {
-        Insert(stroke.text);
+        Insert(stroke.text, rules);
         return;
     }
     const std::string_view key = stroke.key.Name();
@@ -53,16 +60,16 @@ void LineEditor::Apply(const Keystroke& stroke) {
         }
         EraseSelection();
     } else if (stroke.control) {
-        ApplyShortcut(key);
+        ApplyShortcut(key, rules);
     }
 }
 
-void LineEditor::ApplyShortcut(std::string_view key) {
+void LineEditor::ApplyShortcut(std::string_view key, const LineRules& rules) {
     if (key == "A") {
         SelectAll();
     } else if (key == "V") {
-        Insert(TextInput::Clipboard());
-    } else if ((key == "C" || key == "X") && _caret != _anchor && contentType != ContentType::Password) {
+        Insert(TextInput::Clipboard(), rules);
+    } else if ((key == "C" || key == "X") && _caret != _anchor && rules.contentType != ContentType::Password) {
         TextInput::SetClipboard(Utf8::Encode(_characters.substr(0, SelectionEnd()).substr(SelectionStart())));
         if (key == "X") {
             EraseSelection();
@@ -70,15 +77,15 @@ void LineEditor::ApplyShortcut(std::string_view key) {
     }
 }
 
-void LineEditor::Insert(std::string_view typed) {
-    const bool isNumber = contentType == ContentType::Integer || contentType == ContentType::Decimal;
-    const size_t limit = characterLimit > 0 ? characterLimit : longestLine;
+void LineEditor::Insert(std::string_view typed, const LineRules& rules) {
+    const bool isNumber = rules.contentType == ContentType::Integer || rules.contentType == ContentType::Decimal;
+    const size_t limit = rules.characterLimit > 0 ? rules.characterLimit : longestLine;
     // The selection goes only with the first character that is taken, so that a refused key loses nothing.
     for (const char32_t given : Utf8::Decode(Utf8::Prefix(typed, longestLine))) {
         const size_t start = SelectionStart();
         std::u32string edited = _characters;
         edited.replace(start, SelectionEnd() - start, 1, isNumber ? AsPlainNumber(given) : given);
-        if (given >= ' ' && edited.size() <= limit && (!isNumber || BeginsNumber(edited))) {
+        if (given >= ' ' && edited.size() <= limit && (!isNumber || BeginsNumber(edited, rules.contentType))) {
             _characters = std::move(edited);
             MoveCaret(start + 1, false);
         }
@@ -88,13 +95,6 @@ void LineEditor::Insert(std::string_view typed) {
 void LineEditor::EraseSelection() {
     _characters.erase(SelectionStart(), SelectionEnd() - SelectionStart());
     MoveCaret(SelectionStart(), false);
-}
-
-bool LineEditor::BeginsNumber(std::u32string_view characters) const {
-    characters.remove_prefix(characters.starts_with('-'));
-    const int mostPoints = contentType == ContentType::Decimal ? 1 : 0;
-    return characters.find_first_not_of(U"0123456789.") == characters.npos &&
-           std::ranges::count(characters, '.') <= mostPoints;
 }
 
 size_t LineEditor::Neighbour(bool forwards, bool byWord) const {

@@ -1,0 +1,12 @@
+#include "engine/components.h"
+
+#include "engine/text/world_text.h"
+#include "engine/scene/component_type.h"
+
+namespace engine {
+
+void RegisterTextComponents() {
+    Register<WorldText>();
+}
+
+}  // namespace engine
