@@ -9,6 +9,8 @@ void RegisterEngineComponents() {
     Register<Transform>();
     RegisterGeometryComponents();
     RegisterRenderComponents();
+    RegisterTextComponents();
+    RegisterLocalisationComponents();
 }
 
 }  // namespace engine

@@ -7,5 +7,8 @@ void RegisterEngineComponents();
 
 void RegisterGeometryComponents();
 void RegisterRenderComponents();
+void RegisterTextComponents();
+void RegisterLocalisationComponents();
+void RegisterLayoutComponents();
 
 }  // namespace engine

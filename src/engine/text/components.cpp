@@ -1,7 +1,7 @@
 #include "engine/components.h"
 
-#include "engine/text/world_text.h"
 #include "engine/scene/component_type.h"
+#include "engine/text/world_text.h"
 
 namespace engine {
 

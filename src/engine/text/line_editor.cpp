@@ -51,7 +51,8 @@ void LineEditor::Apply(const Keystroke& stroke, const LineRules& rules) {
     const bool hasSelection = _caret != _anchor;
     if (key == "Left" || key == "Right") {
         const size_t edge = key == "Left" ? SelectionStart() : SelectionEnd();
-        MoveCaret(hasSelection && !stroke.shift ? edge : Neighbour(key == "Right", stroke.control), stroke.shift);
+        MoveCaret(hasSelection && !stroke.shift ? edge : Neighbour(key == "Right", stroke.control),
+                  stroke.shift);
     } else if (key == "Home" || key == "End") {
         MoveCaret(key == "Home" ? 0 : _characters.size(), stroke.shift);
     } else if (key == "Backspace" || key == "Delete") {
@@ -69,7 +70,8 @@ void LineEditor::ApplyShortcut(std::string_view key, const LineRules& rules) {
         SelectAll();
     } else if (key == "V") {
         Insert(TextInput::Clipboard(), rules);
-    } else if ((key == "C" || key == "X") && _caret != _anchor && rules.contentType != ContentType::Password) {
+    } else if ((key == "C" || key == "X") && _caret != _anchor &&
+               rules.contentType != ContentType::Password) {
         TextInput::SetClipboard(Utf8::Encode(_characters.substr(0, SelectionEnd()).substr(SelectionStart())));
         if (key == "X") {
             EraseSelection();
@@ -78,14 +80,16 @@ void LineEditor::ApplyShortcut(std::string_view key, const LineRules& rules) {
 }
 
 void LineEditor::Insert(std::string_view typed, const LineRules& rules) {
-    const bool isNumber = rules.contentType == ContentType::Integer || rules.contentType == ContentType::Decimal;
+    const bool isNumber =
+        rules.contentType == ContentType::Integer || rules.contentType == ContentType::Decimal;
     const size_t limit = rules.characterLimit > 0 ? rules.characterLimit : longestLine;
     // The selection goes only with the first character that is taken, so that a refused key loses nothing.
     for (const char32_t given : Utf8::Decode(Utf8::Prefix(typed, longestLine))) {
         const size_t start = SelectionStart();
         std::u32string edited = _characters;
         edited.replace(start, SelectionEnd() - start, 1, isNumber ? AsPlainNumber(given) : given);
-        if (given >= ' ' && edited.size() <= limit && (!isNumber || BeginsNumber(edited, rules.contentType))) {
+        if (given >= ' ' && edited.size() <= limit &&
+            (!isNumber || BeginsNumber(edited, rules.contentType))) {
             _characters = std::move(edited);
             MoveCaret(start + 1, false);
         }

@@ -72,7 +72,8 @@ void TextBlock::PaintLayer(DrawList& list, Vec2 origin, Color color, float growt
             cache.Get(font, glyph.character, rasterSize, (thickening + growth * _layout.Scale()) / pixel);
         Vec2 pen = glyph.pen + Vec2(thickening, 0);
         pen = origin + (isExact ? glm::round(pen * scale) / scale : pen);
-        list.AddSprite(picture.sprite, {pen + picture.rect.min * pixel, pen + picture.rect.max * pixel}, style);
+        list.AddSprite(picture.sprite, {pen + picture.rect.min * pixel, pen + picture.rect.max * pixel},
+                       style);
     }
 }
 

@@ -24,8 +24,8 @@ public:
 protected:
     template <class Self>
     static void DescribeText(Type<Self>& type) {
-        REFLECT(type, text, font, fontSize, bold, alignment, wrap, lineSpacing, richText, overflow, outlineWidth,
-                outlineColor, shadowOffset, shadowColor, visibleCharacters);
+        REFLECT(type, text, font, fontSize, bold, alignment, wrap, lineSpacing, richText, overflow,
+                outlineWidth, outlineColor, shadowOffset, shadowColor, visibleCharacters);
     }
 
     const TextLayout& ArrangedIn(Vec2 box) const;

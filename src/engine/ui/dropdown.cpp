@@ -62,7 +62,8 @@ void Dropdown::SetOptionKeys(const std::vector<std::string>& keys) {
 }
 
 void Dropdown::Translate() {
-    std::ranges::transform(_keys, _options.begin(), [](const std::string& key) { return Localization::Get(key); });
+    std::ranges::transform(_keys, _options.begin(),
+                           [](const std::string& key) { return Localization::Get(key); });
     SetValueWithoutNotify(_value);
 }
 

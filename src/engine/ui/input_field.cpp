@@ -23,8 +23,8 @@ void Span(RectTransform& mark, float from, float to) {
 
 void InputField::Describe(Type<InputField>& type) {
     type.Base<Selectable>();
-    REFLECT(type, contentType, characterLimit, label, placeholder, caret, selection, underline, onValueChanged,
-            onEndEdit, onSubmit, SetTextWithoutNotify, BeginEditing, EndEditing);
+    REFLECT(type, contentType, characterLimit, label, placeholder, caret, selection, underline,
+            onValueChanged, onEndEdit, onSubmit, SetTextWithoutNotify, BeginEditing, EndEditing);
     type.Property<&InputField::GetText, &InputField::SetText>("text");
     type.Property<&InputField::IsEditing>("isEditing");
 }
@@ -75,9 +75,9 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 
 void InputField::OnDrag(const PointerEvent& event) {
     if (_isEditing) {
- _editor.MoveCaret(PositionAt(event.position), true);
- Show();
-}
+        _editor.MoveCaret(PositionAt(event.position), true);
+        Show();
+    }
 }
 
 bool InputField::OnCancel() {
@@ -175,7 +175,9 @@ void InputField::EditNeighbour(int step) {
 size_t InputField::PositionAt(Vec2 screen) const {
     const RectTransform& rect = label->GetRectTransform();
     const float offset = rect.ScreenToLocalPoint(screen).x - rect.LocalRect().min.x;
-    const auto isBefore = [offset](const PlacedGlyph& glyph) { return glyph.pen.x + glyph.advance / 2 < offset; };
+    const auto isBefore = [offset](const PlacedGlyph& glyph) {
+        return glyph.pen.x + glyph.advance / 2 < offset;
+    };
     return std::ranges::count_if(label->Layout().Glyphs(), isBefore);
 }
 

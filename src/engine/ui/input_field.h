@@ -8,8 +8,8 @@ namespace engine {
 
 class Text;
 
-/// One line that the player types; use the template "InputField". While it is edited, no key reaches the game.
-/// `contentType` and `characterLimit` bind the player, not the setters.
+/// One line that the player types; use the template "InputField". While it is edited, no key reaches the
+/// game. `contentType` and `characterLimit` bind the player, not the setters.
 class InputField : public Selectable, public IDragHandler, public LineRules {
 public:
     Ref<Text> label;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A text in its object's rectangle: `label->text = "…"`. It is cream, centred, wrapped and shrunk to fit, and
-/// lets pointers through, unless told otherwise. `TextBlock` and `TextStyle` list its fields.
+/// A text in its object's rectangle: `label->text = "…"`. It is cream, centred, wrapped and shrunk to fit,
+/// and lets pointers through, unless told otherwise. `TextBlock` and `TextStyle` list its fields.
 class Text : public Graphic, public TextBlock, public ILayoutElement {
 public:
     Text();

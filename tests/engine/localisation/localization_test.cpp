@@ -14,7 +14,8 @@ using LocalizationTest = EngineTest;
 
 TEST(TextTableTest, ReadsQuotesBreaksAndTokens) {
     TextTable table;
-    table.Add("\xEF\xBB\xBF" + header + "a,\"1,\"\"2\"\"\",x\\ny,\"x\r\ny\",\r\n\nb,[[a]] {0} [[c]],[[b]],,", "f");
+    table.Add("\xEF\xBB\xBF" + header + "a,\"1,\"\"2\"\"\",x\\ny,\"x\r\ny\",\r\n\nb,[[a]] {0} [[c]],[[b]],,",
+              "f");
     EXPECT_EQ(table.Text("a", 0), "1,\"2\"");
     EXPECT_EQ(table.Text("a", 1), "x\ny");
     EXPECT_EQ(table.Text("a", 2), "x\ny");

@@ -39,7 +39,8 @@ TEST(Utf8Test, EachBadByteIsOneReplacement) {
     EXPECT_EQ(Utf8::Decode(good), U"aé水😀");
     EXPECT_EQ(Utf8::Encode(U"aé水😀"), good);
     EXPECT_EQ(Utf8::Prefix(good, 3), "aé水");
-    for (const std::string bad : {"\x80", "\xE6\xB0", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+    for (const std::string bad :
+         {"\x80", "\xE6\xB0", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
         EXPECT_FALSE(Utf8::IsValid(bad));
         EXPECT_EQ(Utf8::Decode(bad + "a"), std::u32string(bad.size(), Utf8::replacement) + U"a");
         EXPECT_EQ(Utf8::Length(bad), bad.size());
@@ -47,12 +48,15 @@ TEST(Utf8Test, EachBadByteIsOneReplacement) {
 }
 
 TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndIdeographs) {
-    const std::pair<std::string, Lines> cases[] = {
-        {"ice and gas", {"ice and", "gas"}},       {"a condensation", {"a", "condens", "ation"}},
-        {"ice-cold", {"ice-", "cold"}},            {"a\n\nb<br>c", {"a", "", "b", "c"}},
-        {"水的旅途没有", {"水的旅途", "没有"}},    {"水的旅途。」没", {"水的旅", "途。」没"}},
-        {"水的旅「途」", {"水的旅", "「途」"}},    {"水的旅water", {"水的旅", "water"}},
-        {"あいうチェック", {"あいう", "チェック"}}};
+    const std::pair<std::string, Lines> cases[] = {{"ice and gas", {"ice and", "gas"}},
+                                                   {"a condensation", {"a", "condens", "ation"}},
+                                                   {"ice-cold", {"ice-", "cold"}},
+                                                   {"a\n\nb<br>c", {"a", "", "b", "c"}},
+                                                   {"水的旅途没有", {"水的旅途", "没有"}},
+                                                   {"水的旅途。」没", {"水的旅", "途。」没"}},
+                                                   {"水的旅「途」", {"水的旅", "「途」"}},
+                                                   {"水的旅water", {"水的旅", "water"}},
+                                                   {"あいうチェック", {"あいう", "チェック"}}};
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Arrange(text, {45, 0}), lines);
     }

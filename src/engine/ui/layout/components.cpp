@@ -1,10 +1,10 @@
 #include "engine/components.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/linear_layout.h"
-#include "engine/scene/component_type.h"
 
 namespace engine {
 

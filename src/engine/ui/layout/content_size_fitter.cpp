@@ -1,8 +1,7 @@
 #include "engine/ui/layout/content_size_fitter.h"
 
-#include "engine/ui/layout/layout_group.h"
-
 #include "engine/reflection/reflect.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace engine {
 
@@ -26,8 +25,8 @@ float ContentSizeFitter::FittedSize(int axis) {
     if (!_content) {
         // A group counts for more than the picture behind it.
         ILayoutElement* group = GetComponent<LayoutGroup>();
-        _content =
-            Ref<ILayoutElement>::Cast(dynamic_cast<Component*>(group ? group : GetComponent<ILayoutElement>()));
+        _content = Ref<ILayoutElement>::Cast(
+            dynamic_cast<Component*>(group ? group : GetComponent<ILayoutElement>()));
     }
     const float preferred = _content ? _content->PreferredSize(axis) : -1;
     if (preferred < 0) {

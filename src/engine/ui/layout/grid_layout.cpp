@@ -30,7 +30,8 @@ void GridLayout::Distribute(int axis, float room, std::span<Extent> children) co
     const float first = Aligned(axis, room, Measure(axis, children));
     for (int index = 0; Extent & child : children) {
         child.size = cellSize[axis];
-        child.offset = first + (axis == 0 ? index % across : index / across) * (cellSize[axis] + spacing[axis]);
+        child.offset =
+            first + (axis == 0 ? index % across : index / across) * (cellSize[axis] + spacing[axis]);
         ++index;
     }
 }

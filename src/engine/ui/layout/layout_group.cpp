@@ -76,7 +76,8 @@ void LayoutGroup::Gather(int axis) {
     _extents.clear();
     for (Slot& slot : _slots) {
         const SceneObject& child = *slot.child->object;
-        const LayoutElement* element = slot.element && slot.element->IsEnabled() ? slot.element.Get() : nullptr;
+        const LayoutElement* element =
+            slot.element && slot.element->IsEnabled() ? slot.element.Get() : nullptr;
         if (!slot.rect || !child.IsActiveSelf() || child.IsDoomed() || (element && element->ignoreLayout)) {
             slot.givenStart = Vec2(infinity);
             continue;
