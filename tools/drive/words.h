@@ -27,6 +27,9 @@ public:
     std::string Rest(std::string_view wanted);
     /// The index of the word among the choices.
     size_t OneOf(std::initializer_list<std::string_view> choices);
+    std::string Choice(std::initializer_list<std::string_view> choices) {
+        return std::string(choices.begin()[OneOf(choices)]);
+    }
     engine::Value Json(std::string_view wanted);
     int Int(std::string_view wanted);
     double Seconds();
