@@ -7,10 +7,12 @@ namespace engine {
 
 void RegisterEngineComponents() {
     Register<Transform>();
+    RegisterAudioComponents();
     RegisterGeometryComponents();
     RegisterRenderComponents();
     RegisterTextComponents();
     RegisterLocalisationComponents();
+    RegisterInputComponents();
 }
 
 }  // namespace engine

@@ -5,10 +5,12 @@ namespace engine {
 /// Registers the components of every folder, each of which lists its own in its components.cpp.
 void RegisterEngineComponents();
 
+void RegisterAudioComponents();
 void RegisterGeometryComponents();
 void RegisterRenderComponents();
 void RegisterTextComponents();
 void RegisterLocalisationComponents();
 void RegisterLayoutComponents();
+void RegisterInputComponents();
 
 }  // namespace engine

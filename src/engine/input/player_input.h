@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +41,9 @@ public:
 private:
     friend class PlayerRoster;
 
-    Vec2 ValueOf(size_t action) const;
+    std::span<const InputDevice> HeardDevices() const;
     void SendActions();
-    void Send(size_t action, Vec2 value);
+    void Send(std::string_view action, Vec2 value);
 
     bool _hearsEveryDevice = true;
     std::vector<InputDevice> _devices;

@@ -88,6 +88,7 @@ private:
     static bool Fetch(std::string_view key, const Path& path, const Inspect& inspect);
     static bool Store(std::string_view key, std::string_view type, Value value, const Path& path,
                       const Inspect& inspect);
+    const Value* FindEntry(std::string_view key) const;
     void Decode(std::string_view key, const Codec& codec, void* target) const;
 
     Value _entries = Value::Object();
