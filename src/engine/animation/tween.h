@@ -87,6 +87,9 @@ public:
     Sequence Insert(float atSeconds, const Tween& step) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> call) const;
+
+private:
+    Sequence Place(double at, const Tween& step) const;
 };
 
 namespace detail {
@@ -148,7 +151,8 @@ Tween TweenScale(Component* owner, Transform& target, float uniform, float secon
 
 Tween DelayedCall(Component* owner, float seconds, std::function<void()> call);
 
-/// Kills every tween that changes the target. A sequence loses its steps on the target, and goes on.
+/// Kills every tween that changes the target; a sequence loses its steps on it, and goes on. The target of a
+/// sequence or a delayed call is its owner.
 void KillTweens(const Component& target);
 /// Completes every tween that changes the target and is no step of a sequence.
 void CompleteTweens(const Component& target);
