@@ -27,6 +27,7 @@ Driver::Driver(std::function<void()> frame, std::function<void(std::string_view)
           _log.emplace_back(line);
       }) {
     DefineSceneCommands(*this);
+    DefineInputCommands(*this);
     DefineReportCommands(*this);
 }
 
