@@ -9,6 +9,7 @@ void RegisterEngineComponents() {
     Register<Transform>();
     RegisterAudioComponents();
     RegisterGeometryComponents();
+    RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterTextComponents();
     RegisterLocalisationComponents();

@@ -7,6 +7,7 @@ void RegisterEngineComponents();
 
 void RegisterAudioComponents();
 void RegisterGeometryComponents();
+void RegisterPhysicsComponents();
 void RegisterRenderComponents();
 void RegisterTextComponents();
 void RegisterLocalisationComponents();

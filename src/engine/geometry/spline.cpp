@@ -4,6 +4,7 @@
 
 #include "engine/geometry/polygon.h"
 #include "engine/reflection/reflect.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -73,11 +74,15 @@ void Spline::Describe(Type<Spline>& type) {
 }
 
 void Spline::SetPoint(int index, const Point& point) {
-    _version += std::exchange(_points.at(index), point) != point;
+    if (std::exchange(_points.at(index), point) != point) {
+        MarkChanged();
+    }
 }
 
 void Spline::SetPosition(int index, Vec3 position) {
-    _version += std::exchange(_points.at(index).position, position) != position;
+    if (std::exchange(_points.at(index).position, position) != position) {
+        MarkChanged();
+    }
 }
 
 void Spline::InsertPointAt(int index, Vec3 position) {
@@ -85,16 +90,18 @@ void Spline::InsertPointAt(int index, Vec3 position) {
         throw std::out_of_range(fmt::format("a spline of {} points has no place {}", PointCount(), index));
     }
     _points.insert(_points.begin() + index, Point{position});
-    ++_version;
+    MarkChanged();
 }
 
 void Spline::RemovePointAt(int index) {
     _points.erase(_points.begin() + (&GetPoint(index) - _points.data()));
-    ++_version;
+    MarkChanged();
 }
 
 void Spline::SetColliderOffset(float offset) {
-    _version += std::exchange(_colliderOffset, offset) != offset;
+    if (std::exchange(_colliderOffset, offset) != offset) {
+        MarkChanged();
+    }
 }
 
 const std::vector<Ring>& Spline::Rings() const {
@@ -129,6 +136,11 @@ Value Spline::WritePoints() const {
     return points;
 }
 
+void Spline::MarkChanged() {
+    ++_version;
+    transform->MarkChanged();
+}
+
 void Spline::ReadPoints(const Value& points) {
     const Value::Array& entries = points.AsArray();
     std::vector<Point> read;
@@ -151,7 +163,7 @@ void Spline::ReadPoints(const Value& points) {
         }
     }
     _points = std::move(read);
-    ++_version;
+    MarkChanged();
 }
 
 }  // namespace engine

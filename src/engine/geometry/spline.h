@@ -50,6 +50,7 @@ public:
     uint32_t Version() const { return _version; }
 
 private:
+    void MarkChanged();
     Value WritePoints() const;
     void ReadPoints(const Value& points);
 

@@ -52,7 +52,6 @@ public:
 
 private:
     friend class Rig;
-    friend class PhysicsWorld;
 
     float _mass = 1;
     std::unique_ptr<Rig> _rig;  ///< Only while it runs.

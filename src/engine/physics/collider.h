@@ -9,7 +9,7 @@ namespace engine {
 
 class Body;
 class Figure;
-class Solid;
+class Proxy;
 
 /// A shape that blocks, or as a trigger only notices, other colliders. It belongs to the nearest Body up the
 /// hierarchy, or else is static, and follows its transform. The shapes are in colliders.h.
@@ -58,7 +58,7 @@ protected:
     void Reshape();
 
 private:
-    friend class Solid;
+    friend class Proxy;
 
     /// Adds the shape, mapped by `map`, to an empty figure.
     virtual void Trace(Figure& figure, const Affine& map) const = 0;
@@ -68,7 +68,7 @@ private:
     bool _isTrigger = false;
     Vec2 _offset{0};
     LayerMask _excludeLayers;
-    std::unique_ptr<Solid> _solid;  ///< Only while it runs.
+    std::unique_ptr<Proxy> _proxy;  ///< Only while it runs.
 };
 
 }  // namespace engine

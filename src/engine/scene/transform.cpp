@@ -179,6 +179,9 @@ void Transform::Refresh() const {
 void Transform::Invalidate() {
     // Whatever lies below a stale transform is stale already.
     if (!std::exchange(_stale, true)) {
+        for (TransformWatcher* watcher : _watchers) {
+            watcher->OnTransformChanged();
+        }
         for (Transform* child : _children) {
             child->Invalidate();
         }

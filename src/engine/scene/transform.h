@@ -7,6 +7,16 @@
 
 namespace engine {
 
+/// Is told when a transform's version is about to change, and not again until the transform has been read.
+class TransformWatcher {
+public:
+    /// Only takes note: it must neither read nor change any transform.
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 /// An object's place in the hierarchy and in the world: a 3D position, an angle about the view axis, and a
 /// scale, which mirrors where it is negative. Unless "Local" is said, values are in the world. Smaller z is
 /// nearer. A setter that takes a Vec2 keeps z. A value that is not finite is logged and ignored.
@@ -65,6 +75,11 @@ public:
         return _version;
     }
 
+    /// Changes the version, for something else that gives the object its shape.
+    void MarkChanged() { Invalidate(); }
+    void AddWatcher(TransformWatcher& watcher) { _watchers.push_back(&watcher); }
+    void RemoveWatcher(TransformWatcher& watcher) { std::erase(_watchers, &watcher); }
+
     enum class Keep { WorldPose, LocalPose };
 
     Transform* Parent() const { return _parent; }
@@ -101,6 +116,7 @@ private:
     Vec3 _scale{1};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::vector<TransformWatcher*> _watchers;
 
     mutable Affine _world;
     mutable Vec3 _worldScale{1};

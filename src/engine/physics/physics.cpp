@@ -1,0 +1,95 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/simulation/physics_world.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+bool IsWanted(const Proxy& proxy, LayerMask layers, Triggers triggers) {
+    return layers.Contains(proxy.layer) && (triggers == Triggers::Hit || !proxy.isTrigger);
+}
+
+bool IsNearer(const RaycastHit& a, const RaycastHit& b) {
+    return std::pair(a.distance, Proxy::Of(*a.collider)->id) < std::pair(b.distance, Proxy::Of(*b.collider)->id);
+}
+
+bool IsInFront(const Collider* a, const Collider* b) {
+    return std::pair(a->transform->Position().z, Proxy::Of(*a)->id) <
+           std::pair(b->transform->Position().z, Proxy::Of(*b)->id);
+}
+
+template <class Visit>
+void VisitHits(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Triggers triggers, Visit visit) {
+    constexpr float shortestRay = 0.001f;
+    direction = Normalized(direction);
+    distance = std::min(distance, Figure::farthest);
+    const Vec2 end = origin + direction * distance;
+    if (!IsFinite(end) || distance < 0 || Distance(origin, end) < shortestRay) {
+        return;
+    }
+    PhysicsWorld& world = Service<PhysicsWorld>();
+    world.Refresh();
+    world.index.VisitAlong(origin, end, [&](const Proxy& proxy) {
+        if (!IsWanted(proxy, layers, triggers)) {
+            return;
+        }
+        const Vec2 localDirection = proxy.toWorld.Inverse().Vector(direction);
+        if (const auto hit = proxy.figure.Raycast(proxy.ToLocal(origin), localDirection, distance)) {
+            visit(RaycastHit{&proxy.collider, origin + direction * hit->distance,
+                             proxy.toWorld.Vector(hit->normal), hit->distance});
+        }
+    });
+}
+
+template <class Visit>
+void VisitOverlaps(Vec2 center, float radius, LayerMask layers, Triggers triggers, Visit visit) {
+    if (!IsFinite(center) || !(radius >= 0)) {
+        return;
+    }
+    PhysicsWorld& world = Service<PhysicsWorld>();
+    world.Refresh();
+    world.index.VisitWithin(Rect{center, center}.Grown(radius), [&](const Proxy& proxy) {
+        if (IsWanted(proxy, layers, triggers) && proxy.figure.Reaches(proxy.ToLocal(center), radius)) {
+            visit(&proxy.collider);
+        }
+    });
+}
+
+}  // namespace
+
+RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Triggers triggers) {
+    RaycastHit nearest;
+    VisitHits(origin, direction, distance, layers, triggers, [&](const RaycastHit& hit) {
+        if (!nearest || IsNearer(hit, nearest)) {
+            nearest = hit;
+        }
+    });
+    return nearest;
+}
+
+void Physics::RaycastAll(std::vector<RaycastHit>& found, Vec2 origin, Vec2 direction, float distance,
+                         LayerMask layers, Triggers triggers) {
+    found.clear();
+    VisitHits(origin, direction, distance, layers, triggers, [&](const RaycastHit& hit) { found.push_back(hit); });
+    std::ranges::sort(found, IsNearer);
+}
+
+Collider* Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers, Triggers triggers) {
+    Collider* first = nullptr;
+    VisitOverlaps(center, radius, layers, triggers, [&](Collider* collider) {
+        if (!first || IsInFront(collider, first)) {
+            first = collider;
+        }
+    });
+    return first;
+}
+
+void Physics::OverlapCircleAll(std::vector<Collider*>& found, Vec2 center, float radius, LayerMask layers,
+                               Triggers triggers) {
+    found.clear();
+    VisitOverlaps(center, radius, layers, triggers, [&](Collider* collider) { found.push_back(collider); });
+    std::ranges::sort(found, IsInFront);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// A collider's shape, in its body's frame, and the geometry that queries and triggers need. Every shape is a
+/// list of segments: one with a radius, the edges of an area, or an open line. Details too fine for the solver
+/// are dropped on the way in. The maps that the measuring calls take only turn and move.
+class Figure {
+public:
+    enum class Kind { Round, Area, Line };
+
+    struct Segment {
+        Vec2 a;
+        Vec2 b;
+    };
+    struct Hit {
+        float distance;
+        Vec2 normal;
+    };
+    struct Extent {
+        float area = 0;
+        Vec2 center{0};
+        float inertia = 0;  ///< About the centre, at density 1.
+    };
+
+    static constexpr float finest = 0.008f;
+    static constexpr float farthest = 1e5f;
+
+    void Clear();
+    void SetRound(Segment core, float radius);
+    /// Outer rings run counter-clockwise and holes clockwise, and still do after a map that mirrors.
+    void AddRing(std::span<const Vec2> ring, const Affine& map);
+    void SetLine(std::span<const Vec2> points, const Affine& map);
+
+    bool IsEmpty() const { return _segments.empty(); }
+    Kind GetKind() const { return _kind; }
+    float Radius() const { return _radius; }
+    std::span<const Segment> Segments() const { return _segments; }
+    std::vector<std::vector<Vec2>> Rings() const;
+    bool IsConvex() const;
+
+    /// Holds the figure, and costs nothing.
+    Rect LooseBounds(const Affine& map) const { return map.Bounds(_bounds); }
+    Rect Bounds(const Affine& map) const;
+    Extent Measure() const;
+    /// The area and centre of the part that the map puts inside the window.
+    Extent MeasureWithin(const Rect& window, const Affine& map) const;
+
+    bool Contains(Vec2 point) const;
+    Vec2 NearestOnSurface(Vec2 point) const;
+    bool Reaches(Vec2 point, float margin) const;
+    /// `map` leads from the other's frame to this one's.
+    bool Reaches(const Figure& other, const Affine& map, float margin) const;
+    std::optional<Hit> Raycast(Vec2 origin, Vec2 direction, float length) const;
+
+private:
+    bool AddPath(std::span<const Vec2> points, const Affine& map, bool reversed);
+    Vec2 NearestOnSegments(Vec2 point) const;
+
+    Kind _kind = Kind::Line;
+    float _radius = 0;
+    std::vector<Segment> _segments;
+    std::vector<size_t> _ringStarts;
+    Rect _bounds = Rect::Empty();
+};
+
+}  // namespace engine

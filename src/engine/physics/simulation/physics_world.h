@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/physics/simulation/contacts.h"
+#include "engine/physics/simulation/layer_matrix.h"
+#include "engine/physics/simulation/rig.h"
+
+namespace engine {
+
+class Pivot;
+
+/// The run's simulation: `Service<PhysicsWorld>()`. Box2D solves the solid contacts and the joints. Triggers and
+/// queries use an index of the engine's own, which follows the transforms between steps too.
+class PhysicsWorld {
+public:
+    const LayerMatrix layers;
+    ProxyIndex index;
+    Contacts contacts;
+    b2World native;
+    b2Body* ground = nullptr;    ///< What hinges to the world hold on to.
+    std::vector<Rig*> busyRigs;  ///< Every Body's, and those of static colliders that have just changed.
+    std::vector<Pivot*> pivots;
+    LayerMask withheldLayers;  ///< Those that some collider has not sent force to; bodies on them get twins.
+
+    PhysicsWorld();
+
+    /// Brings the proxies up to date with their colliders and transforms. It costs only for those that changed.
+    void Refresh();
+
+    uint64_t NextId() { return ++_lastId; }
+    void NoteStale(Collider& collider) { _stale.emplace_back(collider); }
+    void NoteMoved(Collider& collider) { _moved.emplace_back(collider); }
+    void DestroyBody(b2Body& body);
+
+private:
+    void Step();
+    void Solve();
+    void FindContacts();
+
+    std::vector<Ref<Collider>> _stale;
+    std::vector<Ref<Collider>> _moved;
+    uint64_t _lastId = 0;
+};
+
+}  // namespace engine

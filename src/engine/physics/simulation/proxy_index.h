@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/physics/simulation/native.h"
+
+namespace engine {
+
+class Proxy;
+
+/// Finds colliders by place. It may offer some that are only near.
+class ProxyIndex {
+public:
+    static constexpr int absent = b2_nullNode;
+
+    void Place(int& node, Proxy& proxy, const Rect& bounds) {
+        if (node == absent) {
+            node = _tree.CreateProxy(ToBox(bounds), &proxy);
+        } else {
+            _tree.MoveProxy(node, ToBox(bounds), {0, 0});
+        }
+    }
+
+    void Remove(int& node) {
+        if (node != absent) {
+            _tree.DestroyProxy(std::exchange(node, absent));
+        }
+    }
+
+    template <class Visit>
+    void VisitWithin(const Rect& area, Visit visit) const {
+        Visitor<Visit> visitor{_tree, visit};
+        _tree.Query(&visitor, ToBox(area));
+    }
+
+    /// The two points must differ.
+    template <class Visit>
+    void VisitAlong(Vec2 from, Vec2 to, Visit visit) const {
+        Visitor<Visit> visitor{_tree, visit};
+        _tree.RayCast(&visitor, {ToNative(from), ToNative(to), 1});
+    }
+
+private:
+    template <class Visit>
+    struct Visitor {
+        const b2DynamicTree& tree;
+        Visit& visit;
+
+        bool QueryCallback(int node) {
+            visit(*static_cast<Proxy*>(tree.GetUserData(node)));
+            return true;
+        }
+        float RayCastCallback(const b2RayCastInput& ray, int node) {
+            QueryCallback(node);
+            return ray.maxFraction;
+        }
+    };
+
+    static b2AABB ToBox(const Rect& rect) { return {ToNative(rect.min), ToNative(rect.max)}; }
+
+    b2DynamicTree _tree;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/simulation/native.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Proxy;
+
+/// What moves as one: a Body with its colliders, or one collider without a Body. It keeps a transform and a Box2D
+/// body in step, and between steps the transform and the Body's fields are the truth.
+///
+/// A step calls `Prepare`, `Launch` and, once Box2D has run, `Finish`.
+class Rig {
+public:
+    struct Pose {
+        Vec2 position{0};
+        float angle = 0;
+
+        Affine Map() const { return Affine::From(position, angle, Vec2(1)); }
+        bool operator==(const Pose&) const = default;
+    };
+    struct Motion {
+        Vec2 center{0};
+        Vec2 linear{0};
+        float angular = 0;  ///< Radians a second.
+
+        Vec2 At(Vec2 point) const { return linear + Perpendicular(point - center) * angular; }
+    };
+    struct Weight {
+        float mass = 0;
+        Vec2 center{0};
+        float inertia = 0;  ///< About the frame's origin.
+        float area = 0;
+    };
+
+    Transform& frame;
+    Body* const body;
+
+    // Set by `Prepare`, for riding to adjust.
+    Motion arriving;     ///< How it came into this step.
+    Motion leaving;      ///< How it sets out.
+    Vec2 lastTravel{0};  ///< Of its origin, in the step before.
+    Vec2 shift{0};       ///< How far game code has moved a dynamic body since then,
+    Vec2 keptShift{0};   ///< and how much of that will count.
+
+    Rig(Transform& frame, Body* body);
+    Rig(const Rig&) = delete;
+    ~Rig();
+    /// Null for a body that is not running.
+    static Rig* Of(const Body& body) { return body._rig.get(); }
+
+    void Add(Proxy& proxy);
+    void Remove(Proxy& proxy);
+    /// Takes the proxy's fixtures away until the next step.
+    void Unfit(Proxy& proxy);
+    /// A rig without a Body takes part in steps only after this.
+    void MarkBusy();
+
+    void AddForce(Vec2 force, float torque);
+    void SetDestination(Vec2 position) { _destination = position; }
+
+    void Prepare();
+    void Launch();
+    void Finish();
+    /// Puts a dynamic body back where the step left it, after a parent has moved. False if it was there.
+    bool Restore();
+    /// True, and no longer busy, if it has no Body and has come to rest.
+    bool Settle();
+
+    bool IsDynamic() const { return body && body->kind == BodyKind::Dynamic; }
+    /// Anything but static and never moved.
+    bool IsMobile() const { return _hasMoved || (body && body->kind != BodyKind::Static); }
+    Pose FramePose() const;
+    Weight Weigh() const;
+    Vec2 CenterOfMass() const;
+    /// What gravity and forces do to a dynamic body in this step.
+    Vec2 Acceleration() const;
+    /// The layers to which some collider of it sends no force.
+    LayerMask WithheldLayers() const;
+
+    b2Body* Native() const { return _native; }
+    /// A kinematic copy, which the colliders meet that must not push this body.
+    b2Body* Twin() const { return _twin; }
+
+private:
+    void FitBody(Pose pose);
+    void FitFixtures();
+    void PrepareDynamic(Pose pose);
+    void PrepareDriven(Pose pose);
+    void Place(Vec2 position, float degrees);
+    void WakeNeighbours();
+    void DropTwin();
+    void Publish(Pose pose);
+
+    PhysicsWorld& _world;
+    std::vector<Proxy*> _proxies;
+    b2Body* _native = nullptr;
+    b2Body* _twin = nullptr;
+    Pose _pose;  ///< The frame's, when it and the Box2D body last agreed.
+    Pose _goal;  ///< Where the step takes it.
+    std::optional<Vec2> _destination;
+    Vec2 _force{0};
+    float _torque = 0;
+    LayerMask _excludeLayers;
+    bool _isBusy = false;
+    bool _isPlaced = false;
+    bool _hasMoved = false;
+};
+
+}  // namespace engine
