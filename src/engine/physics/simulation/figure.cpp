@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/figure.h"
 
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/physics/simulation/native.h"
 
 namespace engine {
