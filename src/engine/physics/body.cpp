@@ -20,8 +20,8 @@ Body::Body() = default;
 Body::~Body() = default;
 
 void Body::Describe(Type<Body>& type) {
-    REFLECT(type, kind, velocity, angularVelocity, gravityScale, freezeRotation, drag, angularDrag, useAutoMass,
-            continuous, excludeLayers, SetKinematic, AddForce, AddForceAtPosition, MovePosition);
+    REFLECT(type, kind, velocity, angularVelocity, gravityScale, freezeRotation, drag, angularDrag,
+            useAutoMass, continuous, excludeLayers, SetKinematic, AddForce, AddForceAtPosition, MovePosition);
     type.Property<&Body::Mass, &Body::SetMass>("mass");
     type.Property<&Body::IsSleeping>("isSleeping");
 }

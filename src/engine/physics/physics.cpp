@@ -11,7 +11,8 @@ bool IsWanted(const Proxy& proxy, LayerMask layers, Triggers triggers) {
 }
 
 bool IsNearer(const RaycastHit& a, const RaycastHit& b) {
-    return std::pair(a.distance, Proxy::Of(*a.collider)->id) < std::pair(b.distance, Proxy::Of(*b.collider)->id);
+    return std::pair(a.distance, Proxy::Of(*a.collider)->id) <
+           std::pair(b.distance, Proxy::Of(*b.collider)->id);
 }
 
 bool IsInFront(const Collider* a, const Collider* b) {
@@ -20,7 +21,8 @@ bool IsInFront(const Collider* a, const Collider* b) {
 }
 
 template <class Visit>
-void VisitHits(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Triggers triggers, Visit visit) {
+void VisitHits(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Triggers triggers,
+               Visit visit) {
     constexpr float shortestRay = 0.001f;
     direction = Normalized(direction);
     distance = std::min(distance, Figure::farthest);
@@ -58,7 +60,8 @@ void VisitOverlaps(Vec2 center, float radius, LayerMask layers, Triggers trigger
 
 }  // namespace
 
-RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Triggers triggers) {
+RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
+                            Triggers triggers) {
     RaycastHit nearest;
     VisitHits(origin, direction, distance, layers, triggers, [&](const RaycastHit& hit) {
         if (!nearest || IsNearer(hit, nearest)) {
@@ -71,7 +74,8 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
 void Physics::RaycastAll(std::vector<RaycastHit>& found, Vec2 origin, Vec2 direction, float distance,
                          LayerMask layers, Triggers triggers) {
     found.clear();
-    VisitHits(origin, direction, distance, layers, triggers, [&](const RaycastHit& hit) { found.push_back(hit); });
+    VisitHits(origin, direction, distance, layers, triggers,
+              [&](const RaycastHit& hit) { found.push_back(hit); });
     std::ranges::sort(found, IsNearer);
 }
 

@@ -10,8 +10,9 @@ using Touching = PhysicsTest;
 constexpr std::string_view zone = R"("BoxCollider": {"size": [4, 4], "isTrigger": true})";
 
 TEST_F(Touching, ATriggerNoticesEveryKindOfBody) {
-    for (const std::string_view body : {"", R"("Body": {"kind": "Static"},)", R"("Body": {"kind": "Kinematic"},)",
-                                        R"("Body": {"gravityScale": 0},)"}) {
+    for (const std::string_view body :
+         {"", R"("Body": {"kind": "Static"},)", R"("Body": {"kind": "Kinematic"},)",
+          R"("Body": {"gravityScale": 0},)"}) {
         SCOPED_TRACE(body);
         Restart();
         const Thing area = Make({0, 0}, zone);
@@ -35,7 +36,8 @@ TEST_F(Touching, ChangingKindInACallOrLaterFiresNothingAgain) {
     Make({0, 0}, zone);
     const Thing ball = Ball({0, 0.6f});
     ball.probe.onEnter = [&] { ball.body->SetKinematic(true); };
-    for (const BodyKind kind : {BodyKind::Dynamic, BodyKind::Static, BodyKind::Dynamic, BodyKind::Kinematic}) {
+    for (const BodyKind kind :
+         {BodyKind::Dynamic, BodyKind::Static, BodyKind::Dynamic, BodyKind::Kinematic}) {
         ball.body->kind = kind;
         Wait(0.5);
     }
@@ -48,7 +50,8 @@ TEST_F(Touching, WhatEndsExitsEvenFromInsideItsEnter) {
     const std::function<void(const Thing&)> endings[] = {
         [](const Thing& thing) { thing.collider->SetEnabled(false); },
         [](const Thing& thing) { thing.object.SetActive(false); },
-        [](const Thing& thing) { Destroy(thing.object); }, [](const Thing& thing) { Destroy(*thing.collider); }};
+        [](const Thing& thing) { Destroy(thing.object); },
+        [](const Thing& thing) { Destroy(*thing.collider); }};
     for (const auto& end : endings) {
         Restart();
         const Thing area = Make({0, 0}, zone);
@@ -61,7 +64,8 @@ TEST_F(Touching, WhatEndsExitsEvenFromInsideItsEnter) {
 }
 
 TEST_F(Touching, ATriggerSplineBelowABodyFollowsItsPointsEveryFrame) {
-    const Thing block = Make({0, 5}, R"("Body": {"kind": "Kinematic"}, "children": [{"SplineCollider": {"isTrigger": true},
+    const Thing block =
+        Make({0, 5}, R"("Body": {"kind": "Kinematic"}, "children": [{"SplineCollider": {"isTrigger": true},
         "Spline": {"points": [[-2, -1], [2, -1], [2, 0], [-2, 0]]}}])");
     const Thing ball = Ball({0, 0});
     ball.body->gravityScale = 0;
@@ -80,8 +84,10 @@ TEST_F(Touching, ATriggerSplineBelowABodyFollowsItsPointsEveryFrame) {
 }
 
 TEST_F(Touching, LayersDecideWhatMeets) {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"Debris", "Ground", true}, {"Debris", "Player", false}, {"Air", "Ground", false}, {"Player", "Player", true}};
+    const std::tuple<const char*, const char*, bool> cases[] = {{"Debris", "Ground", true},
+                                                                {"Debris", "Player", false},
+                                                                {"Air", "Ground", false},
+                                                                {"Player", "Player", true}};
     for (const auto& [upper, lower, meet] : cases) {
         Restart();
         Floor().object.SetLayer(lower);

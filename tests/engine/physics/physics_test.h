@@ -57,8 +57,12 @@ protected:
     /// Its top is at y = 0.
     Thing Floor() { return Make({0, -0.5f}, R"("layer": "Ground", "BoxCollider": {"size": [200, 1]})"); }
     Thing Ball(engine::Vec2 position) {
-        return Make(position, R"("layer": "Player", "CapsuleCollider": {"size": [1.2, 1.2], "friction": 0, "density": 5},
+        return Make(
+            position,
+            R"("layer": "Player", "CapsuleCollider": {"size": [1.2, 1.2], "friction": 0, "density": 5},
             "Body": {"gravityScale": 10, "freezeRotation": true, "useAutoMass": true})");
     }
-    Thing Crate(engine::Vec2 position) { return Make(position, R"("layer": "Ground", "Body": {}, "BoxCollider": {})"); }
+    Thing Crate(engine::Vec2 position) {
+        return Make(position, R"("layer": "Ground", "Body": {}, "BoxCollider": {})");
+    }
 };

@@ -31,7 +31,8 @@ TEST_F(Queries, ARayHitsEveryShapeFromOutsideButNotFromWithinOrFromItsSurface) {
 }
 
 TEST_F(Queries, AnEdgeFacesTheRayFromEitherSide) {
-    Make({0, 0}, R"("layer": "Air", "EdgeCollider": {"points": [[-1, -1], [1, -1], [1, 1], [-1, 1], [-1, -1]]})");
+    Make({0, 0},
+         R"("layer": "Air", "EdgeCollider": {"points": [[-1, -1], [1, -1], [1, 1], [-1, 1], [-1, -1]]})");
     const RaycastHit entry = Physics::Raycast({-5, 0}, {1, 0});
     const RaycastHit exit = Physics::Raycast(entry.point, {1, 0});
     EXPECT_THAT(exit.point, IsNear(Vec2(1, 0), 0.001));

@@ -24,7 +24,8 @@ bool IsTwin(b2Fixture& fixture) {
 }
 
 bool Spares(const Proxy& pusher, const Proxy& pushed) {
-    return pushed.rig->Twin() && pusher.rig->IsDynamic() && !pusher.collider.forceSendLayers.Contains(pushed.layer);
+    return pushed.rig->Twin() && pusher.rig->IsDynamic() &&
+           !pusher.collider.forceSendLayers.Contains(pushed.layer);
 }
 
 /// Of the contacts between two bodies and their twins, whether this is one that acts.
@@ -44,7 +45,8 @@ template <class Call>
 void VisitListeners(const Collider& collider, Hook hook, Call call) {
     const Proxy* proxy = Proxy::Of(collider);
     const Body* body = proxy && proxy->rig ? proxy->rig->body : collider.AttachedBody();
-    for (SceneObject* object : {collider.object, body && body->object != collider.object ? body->object : nullptr}) {
+    for (SceneObject* object :
+         {collider.object, body && body->object != collider.object ? body->object : nullptr}) {
         for (size_t i = 0; object && i < object->Components().size(); ++i) {
             Component& component = *object->Components()[i];
             if (component.GetComponentType().Overrides(hook) && component.IsAwake()) {
@@ -92,7 +94,8 @@ void Contacts::PreSolve(b2Contact* contact, const b2Manifold*) {
 
     Pair& pair = FindOrAdd(a, b);
     const bool isNew = !std::exchange(pair.isSeen, true) && !pair.hasEntered;
-    const bool isDeep = isNew && std::min(manifold.separations[0], manifold.separations[last]) < -deepestLanding;
+    const bool isDeep =
+        isNew && std::min(manifold.separations[0], manifold.separations[last]) < -deepestLanding;
     const bool slips = LetsThrough(a, normal, isDeep) || LetsThrough(b, -normal, isDeep);
     pair.isPassing = pair.isPassing || (isNew && slips);
     if (slips || pair.isPassing) {
@@ -230,7 +233,8 @@ void Contacts::Tell(const Pair& pair, Phase phase) {
     static constexpr std::array triggerCalls{&Component::OnTriggerEnter, &Component::OnTriggerStay,
                                              &Component::OnTriggerExit};
     const int index = static_cast<int>(phase);
-    const Hook hook = Hook(static_cast<int>(pair.isTrigger ? Hook::TriggerEnter : Hook::CollisionEnter) + index);
+    const Hook hook =
+        Hook(static_cast<int>(pair.isTrigger ? Hook::TriggerEnter : Hook::CollisionEnter) + index);
     for (int side = 0; side < 2; ++side) {
         Collider& own = *pair.colliders[side];
         Collider& other = *pair.colliders[1 - side];
@@ -239,8 +243,8 @@ void Contacts::Tell(const Pair& pair, Phase phase) {
             if (pair.isTrigger) {
                 (listener.*triggerCalls[index])(other);
             } else {
-                (listener.*collisionCalls[index])(
-                    {other, own, *other.object, pair.point, pair.normal * sense, pair.relativeVelocity * sense});
+                (listener.*collisionCalls[index])({other, own, *other.object, pair.point, pair.normal * sense,
+                                                   pair.relativeVelocity * sense});
             }
         });
     }

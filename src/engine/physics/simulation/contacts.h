@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Knows which pairs of colliders touch, and tells their components. A pair lasts for as long as its two shapes
-/// stay together, whatever happens to Box2D's bodies, fixtures and contacts meanwhile.
+/// Knows which pairs of colliders touch, and tells their components. A pair lasts for as long as its two
+/// shapes stay together, whatever happens to Box2D's bodies, fixtures and contacts meanwhile.
 class Contacts final : public b2ContactListener, public b2ContactFilter {
 public:
     /// Between the rigs' `Prepare` and `Launch`.
@@ -19,7 +19,8 @@ public:
     void Review();
     void Deliver();
 
-    /// Ends the pairs of a collider that stops running; `DeliverExits` tells of it, after any delivery under way.
+    /// Ends the pairs of a collider that stops running; `DeliverExits` tells of it, after any delivery under
+    /// way.
     void Forget(const Proxy& proxy);
     void DeliverExits();
 

@@ -37,8 +37,9 @@ float Gap(Segment p, Segment q) {
     const auto separates = [](Segment line, Segment ends) {
         return Cross(line.b - line.a, ends.a - line.a) * Cross(line.b - line.a, ends.b - line.a) < 0;
     };
-    return separates(p, q) && separates(q, p) ? 0
-                                              : std::min({Gap(p, q.a), Gap(p, q.b), Gap(q, p.a), Gap(q, p.b)});
+    return separates(p, q) && separates(q, p)
+               ? 0
+               : std::min({Gap(p, q.a), Gap(p, q.b), Gap(q, p.a), Gap(q, p.b)});
 }
 
 std::optional<Figure::Hit> CastAtSegment(Segment segment, Vec2 origin, Vec2 direction) {
@@ -260,8 +261,8 @@ bool Figure::Contains(Vec2 point) const {
 }
 
 Vec2 Figure::NearestOnSegments(Vec2 point) const {
-    return NearestOn(std::ranges::min(_segments, {}, [point](Segment segment) { return Gap(segment, point); }),
-                     point);
+    return NearestOn(
+        std::ranges::min(_segments, {}, [point](Segment segment) { return Gap(segment, point); }), point);
 }
 
 Vec2 Figure::NearestOnSurface(Vec2 point) const {
@@ -295,7 +296,9 @@ bool Figure::Reaches(const Figure& other, const Affine& map, float margin) const
     }
     // No outlines meet, so each ring lies wholly inside the other figure or wholly outside.
     const auto encloses = [](const Figure& outer, const Figure& inner, const Affine& toOuter) {
-        const auto holds = [&](size_t index) { return outer.Contains(toOuter.Point(inner._segments[index].a)); };
+        const auto holds = [&](size_t index) {
+            return outer.Contains(toOuter.Point(inner._segments[index].a));
+        };
         return inner._ringStarts.empty() ? holds(0) : std::ranges::any_of(inner._ringStarts, holds);
     };
     return encloses(*this, other, map) || encloses(other, *this, map.Inverse());

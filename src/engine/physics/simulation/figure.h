@@ -9,8 +9,8 @@
 namespace engine {
 
 /// A collider's shape, in its body's frame, and the geometry that queries and triggers need. Every shape is a
-/// list of segments: one with a radius, the edges of an area, or an open line. Details too fine for the solver
-/// are dropped on the way in. The maps that the measuring calls take only turn and move.
+/// list of segments: one with a radius, the edges of an area, or an open line. Details too fine for the
+/// solver are dropped on the way in. The maps that the measuring calls take only turn and move.
 class Figure {
 public:
     enum class Kind { Round, Area, Line };

@@ -8,8 +8,8 @@ namespace engine {
 
 class Pivot;
 
-/// The run's simulation: `Service<PhysicsWorld>()`. Box2D solves the solid contacts and the joints. Triggers and
-/// queries use an index of the engine's own, which follows the transforms between steps too.
+/// The run's simulation: `Service<PhysicsWorld>()`. Box2D solves the solid contacts and the joints. Triggers
+/// and queries use an index of the engine's own, which follows the transforms between steps too.
 class PhysicsWorld {
 public:
     const LayerMatrix layers;
@@ -23,7 +23,8 @@ public:
 
     PhysicsWorld();
 
-    /// Brings the proxies up to date with their colliders and transforms. It costs only for those that changed.
+    /// Brings the proxies up to date with their colliders and transforms. It costs only for those that
+    /// changed.
     void Refresh();
 
     uint64_t NextId() { return ++_lastId; }

@@ -19,8 +19,8 @@ void Ride(Rig& rider, const Rig& support, Vec2 point, Vec2 normal) {
     if (!rider.IsDynamic()) {
         return;
     }
-    // The contact does all the carrying along its normal. Game code that follows the support as well, in the same
-    // step or one late, would lift the rider off it or press it in.
+    // The contact does all the carrying along its normal. Game code that follows the support as well, in the
+    // same step or one late, would lift the rider off it or press it in.
     const float carried =
         std::max(std::abs(Dot(support.lastTravel, normal)), std::abs(Dot(NextTravel(support), normal)));
     const float shifted = Dot(rider.keptShift, normal);
@@ -32,7 +32,8 @@ void Ride(Rig& rider, const Rig& support, Vec2 point, Vec2 normal) {
     // A support that slows on its way up or sets off downwards takes its rider along, where it would toss it.
     const Vec2 before = support.arriving.At(point);
     const Vec2 now = support.leaving.At(point);
-    if (rests && Dot(now - before, normal) < 0 && Dot(rider.arriving.linear - before, normal) < partingSpeed) {
+    if (rests && Dot(now - before, normal) < 0 &&
+        Dot(rider.arriving.linear - before, normal) < partingSpeed) {
         rider.leaving.linear -= normal * std::max(0.f, Dot(rider.leaving.linear - now, normal));
     }
 }

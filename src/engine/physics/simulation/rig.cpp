@@ -170,7 +170,7 @@ void Rig::PrepareDynamic(Pose pose) {
         _native->SetGravityScale(body->gravityScale);
         _native->SetAwake(true);
     }
-    if (_native->IsAwake() || _native->GetMass() != Weigh().mass || _native->GetInertia() == 0) {
+    if (_native->IsAwake() || _native->GetMass() != Weigh().mass) {
         const Weight weight = Weigh();
         const b2MassData data{weight.mass, ToNative(weight.center), weight.inertia};
         _native->SetMassData(&data);
@@ -220,8 +220,12 @@ void Rig::Launch() {
             _native->ApplyTorque(_torque, true);
         }
     }
-    _native->SetLinearVelocity(ToNative(leaving.linear));
-    _native->SetAngularVelocity(leaving.angular);
+    // Setting a velocity, even the same one, keeps a body from falling asleep.
+    if (!Approximately(FromNative(_native->GetLinearVelocity()), leaving.linear) ||
+        !Approximately(_native->GetAngularVelocity(), leaving.angular)) {
+        _native->SetLinearVelocity(ToNative(leaving.linear));
+        _native->SetAngularVelocity(leaving.angular);
+    }
     if (_twin) {
         if (_native->IsAwake() || _twin->GetPosition() != _native->GetPosition()) {
             _twin->SetTransform(_native->GetPosition(), _native->GetAngle());

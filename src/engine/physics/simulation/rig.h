@@ -11,8 +11,8 @@ namespace engine {
 class PhysicsWorld;
 class Proxy;
 
-/// What moves as one: a Body with its colliders, or one collider without a Body. It keeps a transform and a Box2D
-/// body in step, and between steps the transform and the Body's fields are the truth.
+/// What moves as one: a Body with its colliders, or one collider without a Body. It keeps a transform and a
+/// Box2D body in step, and between steps the transform and the Body's fields are the truth.
 ///
 /// A step calls `Prepare`, `Launch` and, once Box2D has run, `Finish`.
 class Rig {
