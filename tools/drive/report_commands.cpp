@@ -1,6 +1,9 @@
+#include <bit>
+
 #include "drive/commands.h"
 #include "drive/screen.h"
 #include "engine/core/files.h"
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
@@ -39,6 +42,19 @@ void Tree(Driver& driver, Words& words) {
     for (const Transform* root : SceneRoots()) {
         PrintTree(driver, *root->object, 0);
     }
+}
+
+/// FNV-1a, a number at a time.
+void Hash(Driver& driver, Words&) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const Body* body : FindAll<Body>()) {
+        const Vec2 position = body->transform->Position();
+        for (const float number :
+             {position.x, position.y, body->transform->Angle(), body->velocity.x, body->velocity.y}) {
+            hash = (hash ^ std::bit_cast<uint32_t>(number)) * 0x100000001B3;
+        }
+    }
+    driver.Print(fmt::format("{:016x}", hash));
 }
 
 Path PictureFile(Words& words) {
@@ -82,6 +98,7 @@ void Overview(Driver&, Words& words) {
 
 void DefineReportCommands(Driver& table) {
     table.Define("tree", Tree);
+    table.Define("hash", Hash);
     table.Define("shot", Shot);
     table.Define("overview", Overview);
 }
