@@ -10,6 +10,7 @@ void RegisterEngineComponents() {
     RegisterAudioComponents();
     RegisterGeometryComponents();
     RegisterPhysicsComponents();
+    RegisterInterfaceComponents();
     RegisterRenderComponents();
     RegisterTextComponents();
     RegisterLocalisationComponents();

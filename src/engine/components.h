@@ -8,6 +8,7 @@ void RegisterEngineComponents();
 void RegisterAudioComponents();
 void RegisterGeometryComponents();
 void RegisterPhysicsComponents();
+void RegisterInterfaceComponents();
 void RegisterRenderComponents();
 void RegisterTextComponents();
 void RegisterLocalisationComponents();

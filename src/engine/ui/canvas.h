@@ -18,8 +18,6 @@ public:
 
     static void Describe(Type<Canvas>& type);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     /// Screen pixels to one reference pixel.
     static float ScaleFactor();

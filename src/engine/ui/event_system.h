@@ -14,7 +14,7 @@ public:
     static bool IsEnabled();
     /// Switching it off releases whatever is held, without a click.
     static void SetEnabled(bool enabled);
-    /// Whether keys and gamepads move the focus, submit and cancel.
+    /// Whether keys and gamepads move the focus and submit. Cancel works either way.
     static bool IsNavigationEnabled();
     static void SetNavigationEnabled(bool enabled);
 

@@ -13,7 +13,7 @@ class Graphic : public UIComponent {
 public:
     Color color;
     bool raycastTarget = true;
-    Color stateTint;  ///< Multiplies `color`; a Selectable shows its state through it.
+    Color stateTint;  ///< A Selectable's look: multiplies `color`, and above 1 brightens it.
 
     static void Describe(Type<Graphic>& type);
     /// An override calls this too.

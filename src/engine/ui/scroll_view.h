@@ -47,11 +47,14 @@ private:
     float PointerOffset(Vec2 screen) const;
     void Glide(float seconds);
     void ShowBar();
+    void FollowBar(float position);
 
     std::optional<int> _dragPointer;
     float _grip = 0;  ///< The offset less the pointer's, while dragging.
     float _velocity = 0;
     float _lastOffset = 0;
+    float _toldPosition = 1;
+    bool _isMovingBar = false;
     std::optional<float> _goal;
 };
 

@@ -38,7 +38,7 @@ public:
     /// It has gained or lost the focus. A press on it gives it the focus, and a press elsewhere takes it.
     virtual void OnSelect() {}
     virtual void OnDeselect() {}
-    /// Return, Space or the pad's A, while it has the focus.
+    /// Return or the pad's A, while it has the focus.
     virtual void OnSubmit() {}
     /// An arrow, while it has the focus. True where it used the step, and the focus is to stay.
     virtual bool OnMove(Vec2Int /*direction*/) { return false; }
@@ -48,8 +48,7 @@ public:
     /// Submits it as a key does, with a flash of the pressed look.
     void Submit();
     /// How the canvas draws it and all that it holds.
-    float DrawnScale() const { return 1 - squash * _pressLook; }
-    float DrawnAlpha() const;
+    float DrawnScale() const { return 1 + squash * (_hoverLook / 2 * (1 - _pressLook) - _pressLook); }
 
 private:
     int _hovers = 0;

@@ -1,0 +1,144 @@
+#include "engine/ui/element_list.h"
+
+#include <tuple>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+namespace {
+
+constexpr float disabledAlpha = 0.45f;
+
+/// Far cheaper than a dynamic_cast, for a final class.
+template <class T>
+T* Exactly(Component& component) {
+    return &component.GetComponentType() == &ComponentTypeOf<T>() ? static_cast<T*>(&component) : nullptr;
+}
+
+Affine Squash(const Selectable& selectable) {
+    const float scale = selectable.DrawnScale();
+    const Vec2 center = selectable.transform->TransformPoint(selectable.GetRectTransform().LocalRect().Center());
+    return {{scale, 0}, {0, scale}, center * (1 - scale)};
+}
+
+void PaintGraphic(DrawList& list, Graphic& graphic, const Rect& rect, float alpha) {
+    const Color& state = graphic.stateTint;
+    const Color color = graphic.color.WithAlpha(graphic.color.a * alpha);
+    graphic.Draw(list, rect, color * Color{Clamp01(state.r), Clamp01(state.g), Clamp01(state.b), state.a});
+    if (const float glow = std::max({state.r, state.g, state.b}) - 1; glow > 0) {
+        list.additive = true;
+        graphic.Draw(list, rect, color.WithAlpha(color.a * glow));
+        list.additive = false;
+    }
+}
+
+}  // namespace
+
+void ElementList::Clear() {
+    _elements.clear();
+    _canvases = 0;
+}
+
+void ElementList::Sort() {
+    std::ranges::sort(_elements, {}, [](const Element& e) { return std::tuple(e.order, e.canvas, e.serial); });
+}
+
+const Element* ElementList::At(Vec2 point) const {
+    for (auto element = _elements.rbegin(); element != _elements.rend(); ++element) {
+        const Graphic* graphic = element->graphic;
+        if (!graphic || !graphic->raycastTarget || !element->blocksPointer || !element->clip.Contains(point)) {
+            continue;
+        }
+        const Rect rect = graphic->GetRectTransform().LocalRect();
+        const Affine& matrix = graphic->transform->Matrix();
+        const Vec2 local = matrix.Inverse().Point(point);
+        if (Cross(matrix.x, matrix.y) != 0 && rect.Contains(local) && graphic->HitTest(local)) {
+            return &*element;
+        }
+    }
+    return nullptr;
+}
+
+void ElementList::Paint(DrawList& list) const {
+    // Glyphs and outlines may reach a little beyond their rectangle.
+    constexpr float overhang = 100;
+    const Affine world = list.transform;
+    for (const Element& element : _elements) {
+        if (!element.graphic || element.alpha <= 0) {
+            continue;
+        }
+        const Rect rect = element.graphic->GetRectTransform().LocalRect();
+        const Affine matrix = element.squash * element.graphic->transform->Matrix();
+        const bool clipped = IsFinite(element.clip.min);
+        if (clipped) {
+            if (!element.clip.Overlaps(matrix.Bounds(rect.Grown(overhang)))) {
+                continue;
+            }
+            list.PushClip(element.clip);
+        }
+        list.transform = world * matrix;
+        PaintGraphic(list, *element.graphic, rect, element.alpha);
+        list.transform = world;
+        if (clipped) {
+            list.PopClip();
+        }
+    }
+}
+
+void ElementList::Gather(SceneObject& object, Element inherited) {
+    const size_t first = _elements.size();
+    const ClipMask* mask = nullptr;
+    const Selectable* control = nullptr;
+    for (size_t i = 1; i < object.Components().size(); ++i) {
+        Component& component = *object.Components()[i];
+        if (!component.IsRunning() || Exactly<RectTransform>(component)) {
+            continue;
+        }
+        if (const auto* canvas = Exactly<Canvas>(component)) {
+            inherited.order += canvas->sortingOrder;
+            inherited.canvas = ++_canvases;
+            inherited.clip = Element().clip;
+        } else if (const auto* group = Exactly<CanvasGroup>(component)) {
+            inherited.alpha *= Clamp01(group->alpha);
+            inherited.interactable &= group->interactable;
+            inherited.blocksPointer &= group->blocksPointer;
+        } else if (const auto* navigation = Exactly<NavigationGroup>(component)) {
+            inherited.navigable = navigation->navigable;
+        } else if (const auto* clip = Exactly<ClipMask>(component)) {
+            mask = clip;
+        } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+            _elements.emplace_back().graphic = graphic;
+        } else if (auto* selectable = dynamic_cast<Selectable*>(&component)) {
+            control = _elements.emplace_back().selectable = selectable;
+        }
+    }
+    if (control) {
+        inherited.squash = inherited.squash * Squash(*control);
+        inherited.alpha *= control->interactable && inherited.interactable ? 1 : disabledAlpha;
+    }
+    // Only now is it known what the object's own groups add.
+    for (size_t i = first; i < _elements.size(); ++i) {
+        Element own = inherited;
+        own.graphic = _elements[i].graphic;
+        own.selectable = _elements[i].selectable;
+        own.serial = static_cast<int>(i);
+        _elements[i] = own;
+    }
+    if (inherited.alpha <= 0 && !inherited.blocksPointer) {
+        return;
+    }
+    if (mask) {
+        const Rect area = mask->LocalArea();
+        inherited.clip = inherited.clip.Intersection(object.transform->Matrix().Bounds(area));
+    }
+    for (Transform* child : object.transform->Children()) {
+        if (child->object->IsActive()) {
+            Gather(*child->object, inherited);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/ui/event_trigger.h"
+
+namespace engine {
+
+void EventTrigger::Describe(Type<EventTrigger>& type) {
+    REFLECT(type, onPointerEnter, onPointerExit, onPointerDown, onPointerUp, onPointerClick);
+}
+
+}  // namespace engine
