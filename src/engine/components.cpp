@@ -11,6 +11,7 @@ void RegisterEngineComponents() {
     RegisterGeometryComponents();
     RegisterPhysicsComponents();
     RegisterInterfaceComponents();
+    RegisterLayoutComponents();
     RegisterRenderComponents();
     RegisterTextComponents();
     RegisterLocalisationComponents();
