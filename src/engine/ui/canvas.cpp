@@ -13,7 +13,8 @@ void ArrangeBelow(SceneObject& object, int axis) {
         Component& component = *object.Components()[i];
         if (typeid(component) == typeid(RectTransform)) {
             static_cast<RectTransform&>(component).LocalRect();
-        } else if (auto* layout = dynamic_cast<ILayoutController*>(&component); layout && component.IsRunning()) {
+        } else if (auto* layout = dynamic_cast<ILayoutController*>(&component);
+                   layout && component.IsRunning()) {
             layout->Arrange(axis);
         }
     }

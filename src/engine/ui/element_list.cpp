@@ -20,7 +20,8 @@ T* Exactly(Component& component) {
 
 Affine Squash(const Selectable& selectable) {
     const float scale = selectable.DrawnScale();
-    const Vec2 center = selectable.transform->TransformPoint(selectable.GetRectTransform().LocalRect().Center());
+    const Vec2 center =
+        selectable.transform->TransformPoint(selectable.GetRectTransform().LocalRect().Center());
     return {{scale, 0}, {0, scale}, center * (1 - scale)};
 }
 
@@ -43,13 +44,15 @@ void ElementList::Clear() {
 }
 
 void ElementList::Sort() {
-    std::ranges::sort(_elements, {}, [](const Element& e) { return std::tuple(e.order, e.canvas, e.serial); });
+    std::ranges::sort(_elements, {},
+                      [](const Element& e) { return std::tuple(e.order, e.canvas, e.serial); });
 }
 
 const Element* ElementList::At(Vec2 point) const {
     for (auto element = _elements.rbegin(); element != _elements.rend(); ++element) {
         const Graphic* graphic = element->graphic;
-        if (!graphic || !graphic->raycastTarget || !element->blocksPointer || !element->clip.Contains(point)) {
+        if (!graphic || !graphic->raycastTarget || !element->blocksPointer ||
+            !element->clip.Contains(point)) {
             continue;
         }
         const Rect rect = graphic->GetRectTransform().LocalRect();

@@ -7,7 +7,8 @@ namespace engine {
 
 void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>();
-    REFLECT(type, sprite, preserveAspect, borderScale, fillMethod, fillAmount, alphaHitThreshold, SetNativeSize);
+    REFLECT(type, sprite, preserveAspect, borderScale, fillMethod, fillAmount, alphaHitThreshold,
+            SetNativeSize);
 }
 
 void Image::Draw(DrawList& list, const Rect& rect, Color tint) {

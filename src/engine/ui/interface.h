@@ -8,8 +8,6 @@
 
 namespace engine {
 
-
-
 /// Lays out, draws and feeds the screen canvases. The toolkit's own: game code uses `EventSystem`.
 class Interface {
 public:

@@ -182,8 +182,9 @@ Selectable* Navigator::FirstChoice() {
             return old;
         }
     }
-    const auto best = std::ranges::min_element(
-        _candidates, {}, [](const Selectable* one) { return std::pair(!one->focusFirst, one->answersCancel); });
+    const auto best = std::ranges::min_element(_candidates, {}, [](const Selectable* one) {
+        return std::pair(!one->focusFirst, one->answersCancel);
+    });
     return best == _candidates.end() ? nullptr : *best;
 }
 

@@ -127,7 +127,8 @@ void PointerRouter::Press(Pointer& pointer) {
     event.pressPosition = event.position;
 
     SceneObject* pressed = Nearest<IPointerDownHandler>(event.hit);
-    Service<Interface>().navigator.OnPress(event.hit ? event.hit->GetComponentInParent<Selectable>() : nullptr);
+    Service<Interface>().navigator.OnPress(event.hit ? event.hit->GetComponentInParent<Selectable>()
+                                                     : nullptr);
     Send(pressed, &IPointerDownHandler::OnPointerDown, event);
 }
 

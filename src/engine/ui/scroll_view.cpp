@@ -115,7 +115,8 @@ void ScrollView::ScrollTo(const RectTransform& item) {
     }
     const Rect view = ViewOf(*content);
     const Rect wanted = InViewport(item, *content).Grown(itemMargin);
-    const float shift = std::max((view.min - wanted.min)[Axis()], 0.f) + std::min((view.max - wanted.max)[Axis()], 0.f);
+    const float shift =
+        std::max((view.min - wanted.min)[Axis()], 0.f) + std::min((view.max - wanted.max)[Axis()], 0.f);
     _goal = Offset() + shift * Sense();
 }
 

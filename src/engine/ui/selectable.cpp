@@ -65,7 +65,8 @@ void Selectable::OnPointerUp(const PointerEvent&) {
 
 bool Selectable::IsInteractable() const {
     for (const Transform* at = transform; at; at = at->Parent()) {
-        if (const auto* group = at->GetComponent<CanvasGroup>(); group && group->IsEnabled() && !group->interactable) {
+        if (const auto* group = at->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && !group->interactable) {
             return false;
         }
     }

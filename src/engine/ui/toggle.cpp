@@ -58,7 +58,8 @@ void ToggleGroup::Describe(Type<ToggleGroup>& type) {
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
     auto toggles = GetComponentsInChildren<Toggle>(Inactive::Include);
-    std::erase_if(toggles, [this](Toggle* toggle) { return toggle->GetComponentInParent<ToggleGroup>() != this; });
+    std::erase_if(toggles,
+                  [this](Toggle* toggle) { return toggle->GetComponentInParent<ToggleGroup>() != this; });
     return toggles;
 }
 

@@ -31,7 +31,8 @@ protected:
         for (int i = 0; i < 10; ++i) {
             rows += fmt::format(R"({}{{"name": "{}", "template": "Button"}})", i ? "," : "", i);
         }
-        return R"({"template": "ScrollList", "overrides": {"Viewport/Content": {"children": [)" + rows + "]}}}";
+        return R"({"template": "ScrollList", "overrides": {"Viewport/Content": {"children": [)" + rows +
+               "]}}}";
     }
     template <class T = RectTransform>
     T& The(std::string_view name) {
@@ -57,17 +58,21 @@ protected:
         InputFeed::KeyUp(key);
         Frames(1);
     }
-    static std::string Focus() { return EventSystem::Selected() ? EventSystem::Selected()->object->name : ""; }
+    static std::string Focus() {
+        return EventSystem::Selected() ? EventSystem::Selected()->object->name : "";
+    }
 
 private:
     Ref<SceneObject> _root;
 };
 
 TEST_F(Toolkit, RectanglesAndTransformsStayInStepAtAnyWindowSize) {
-    Screen(R"({"name": "Page", "RectTransform": {"anchor": "Stretch", "margins": [10, 20, 30, 40]}, "children": [
+    Screen(
+        R"({"name": "Page", "RectTransform": {"anchor": "Stretch", "margins": [10, 20, 30, 40]}, "children": [
         {"name": "Corner", "RectTransform": {"anchor": "TopRight", "anchoredPosition": [-5, -5]}}]})");
     RectTransform& corner = The("Corner");
-    for (auto [screen, scale] : {std::pair{Vec2(960, 720), 0.5f}, {Vec2(5040, 2160), 2}, {Vec2(1920, 1080), 1}}) {
+    for (auto [screen, scale] :
+         {std::pair{Vec2(960, 720), 0.5f}, {Vec2(5040, 2160), 2}, {Vec2(1920, 1080), 1}}) {
         App().screenSize = screen;
         EXPECT_THAT(corner.ScreenRect().max, IsNear(screen - Vec2(35, 45) * scale, 0.01));
         EXPECT_THAT(The("Page").ScreenRect().min, IsNear(Vec2(10, 20) * scale, 0.01));
@@ -142,7 +147,8 @@ TEST_F(Toolkit, AListTakesDragsFromItsButtonsAndReportsItsEnd) {
 }
 
 TEST_F(Toolkit, KeysWalkAListToItsEndBeforeLeavingIt) {
-    Screen(List() + R"(, {"name": "Below", "template": "Button", "RectTransform": {"anchoredPosition": [0, -290]}})");
+    Screen(List() +
+           R"(, {"name": "Below", "template": "Button", "RectTransform": {"anchoredPosition": [0, -290]}})");
     for (int i = 0; i < 10; ++i) {
         Press("Down");
         EXPECT_EQ(Focus(), std::to_string(i));
@@ -154,7 +160,8 @@ TEST_F(Toolkit, KeysWalkAListToItsEndBeforeLeavingIt) {
 }
 
 TEST_F(Toolkit, KeysReachOnlyTheTopmostPanelAndNeverTheLevelsButtons) {
-    Screen(R"({"name": "Hud", "RectTransform": {"anchor": "Stretch"}, "NavigationGroup": {"navigable": false}, "children": [
+    Screen(
+        R"({"name": "Hud", "RectTransform": {"anchor": "Stretch"}, "NavigationGroup": {"navigable": false}, "children": [
         {"name": "Pause", "template": "IconButton", "RectTransform": {"anchor": "TopRight"}},
         {"name": "Menu", "template": "Dialog", "active": false, "overrides": {"Panel/Body": {"children": [
             {"name": "Resume", "template": "MainButton"},
