@@ -66,10 +66,13 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     if (TakeKeyboard()) {
         _editor.MoveCaret(PositionAt(event.position), false);
-        if (event.clickCount > 1) {
-            _editor.SelectAll();
-        }
         Show();
+    }
+}
+
+void InputField::OnPointerClick(const PointerEvent& event) {
+    if (event.clickCount > 1) {
+        BeginEditing();
     }
 }
 

@@ -10,7 +10,7 @@ class Text;
 
 /// One line that the player types; use the template "InputField". While it is edited, no key reaches the
 /// game. `contentType` and `characterLimit` bind the player, not the setters.
-class InputField : public Selectable, public IDragHandler, public LineRules {
+class InputField : public Selectable, public IPointerClickHandler, public IDragHandler, public LineRules {
 public:
     Ref<Text> label;
     Ref<Text> placeholder;
@@ -29,6 +29,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnSubmit() override { BeginEditing(); }
     void OnDeselect() override { EndEditing(); }

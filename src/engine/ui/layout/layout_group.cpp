@@ -9,8 +9,12 @@
 namespace engine {
 
 namespace {
-/// Differences below this, in reference pixels, are rounding.
-constexpr float tolerance = 0.02f;
+
+bool Differ(float a, float b) {
+    constexpr float rounding = 0.02f;
+    return std::abs(a - b) > rounding;
+}
+
 }  // namespace
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
@@ -34,10 +38,9 @@ void LayoutGroup::Arrange(int axis) {
         Slot& slot = *_taking[index];
         const Extent& extent = _extents[index];
         const float start = axis == 0 ? area.min.x + extent.offset : area.max.y - extent.offset - extent.size;
-        if (start != slot.givenStart[axis] || extent.size != slot.givenSize[axis]) {
+        if (Differ(start, slot.start) || Differ(extent.size, slot.size[axis])) {
             slot.rect->Place(axis, start, extent.size);
-            slot.givenStart[axis] = start;
-            slot.givenSize[axis] = extent.size;
+            slot.size[axis] = extent.size;
         }
     }
 }
@@ -79,18 +82,25 @@ void LayoutGroup::Gather(int axis) {
         const LayoutElement* element =
             slot.element && slot.element->IsEnabled() ? slot.element.Get() : nullptr;
         if (!slot.rect || !child.IsActiveSelf() || child.IsDoomed() || (element && element->ignoreLayout)) {
-            slot.givenStart = Vec2(infinity);
             continue;
         }
-        const float size = slot.rect->Size()[axis];
-        if (std::abs(size - slot.givenSize[axis]) > tolerance) {
-            slot.ownSize[axis] = slot.givenSize[axis] = size;
-            slot.givenStart[axis] = infinity;
+        const Rect rect = slot.rect->LocalRect();
+        slot.start = child.transform->LocalPosition()[axis] + rect.min[axis];
+        if (Differ(rect.Size()[axis], slot.size[axis])) {
+            slot.ownSize[axis] = slot.size[axis] = rect.Size()[axis];
         }
+        const bool stretches = slot.rect->AnchorMin()[axis] != slot.rect->AnchorMax()[axis];
         const float fitted = slot.fitter ? slot.fitter->FittedSize(axis) : -1;
-        const float flexibility = !element ? 0 : axis == 0 ? element->flexibleWidth : element->flexibleHeight;
+        Extent extent{fitted >= 0 ? fitted
+                      : stretches ? 0
+                                  : slot.ownSize[axis],
+                      stretches && fitted < 0 ? 1.f : 0.f};
+        if (element) {
+            const float share = axis == 0 ? element->flexibleWidth : element->flexibleHeight;
+            extent.flexibility = share > 0 ? share : extent.flexibility;
+        }
         _taking.push_back(&slot);
-        _extents.push_back({fitted >= 0 ? fitted : slot.ownSize[axis], flexibility});
+        _extents.push_back(extent);
     }
 }
 

@@ -12,7 +12,8 @@ class ContentSizeFitter;
 class LayoutElement;
 
 /// The base of what places its active children, from the left and from the top. A child asks for the size
-/// that it has been given by anyone else, or that its `ContentSizeFitter` finds.
+/// that it has been given by anyone else, or that its `ContentSizeFitter` finds. One whose anchors
+/// stretch asks for nothing on that axis, and is flexible.
 class LayoutGroup : public UIComponent, public ILayoutController, public ILayoutElement {
 public:
     Margins padding;
@@ -47,8 +48,8 @@ private:
         Ref<LayoutElement> element;
         Ref<ContentSizeFitter> fitter;
         Vec2 ownSize{0};
-        Vec2 givenSize{-1};
-        Vec2 givenStart{infinity};
+        Vec2 size{-1};    ///< As last seen or given.
+        float start = 0;  ///< Where it lies on the axis last gathered.
     };
 
     void UpdateSlots();
