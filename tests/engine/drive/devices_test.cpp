@@ -40,5 +40,16 @@ TEST_F(ScriptedDevices, TapsAndPicturesFindObjectsOfTheWorld) {
     EXPECT_EQ(picture.At(520, 500).ToColor(), (Color{0, 0, 1}));
 }
 
+TEST_F(ScriptedDevices, ATapNeedsAControlThatAFingerCanReach) {
+    Build(R"({"Canvas": {}, "children": [
+        {"name": "Open", "RectTransform": {"anchor": "Left"}, "Image": {}, "Button": {"onClick": [["Veil:SetActive", true]]}},
+        {"name": "Faded", "RectTransform": {}, "Image": {}, "Button": {}, "CanvasGroup": {"blocksPointer": false}},
+        {"name": "Veil", "active": false, "Image": {}}]})");
+    Frames(1);
+    EXPECT_THAT(ErrorOf([&] { Drive("tap Faded"); }), HasSubstr("hidden"));
+    Drive("tap Open");
+    EXPECT_THAT(ErrorOf([&] { Drive("tap Open"); }), HasSubstr("covered by Object/Veil"));
+}
+
 }  // namespace
 }  // namespace engine

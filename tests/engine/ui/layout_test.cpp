@@ -32,7 +32,8 @@ using testing::ElementsAre;
 }  // namespace
 
 TEST_F(LayoutTest, ARowSharesItsSpareRoomAndFollowsChanges) {
-    Show(R"({"RectTransform": {"size": [500, 100]}, "RowLayout": {"padding": 10, "spacing": 20, "alignment": "Right"},
+    Show(
+        R"({"RectTransform": {"size": [500, 100]}, "RowLayout": {"padding": 10, "spacing": 20, "alignment": "Right"},
         "children": [
           {"name": "Fixed", "RectTransform": {"size": [80, 40]}},
           {"name": "Free", "RectTransform": {}, "LayoutElement": {"ignoreLayout": true}},

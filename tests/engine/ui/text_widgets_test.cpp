@@ -91,10 +91,11 @@ TEST_F(TextWidgetsTest, AFieldIsEditedByCharacters) {
 
 TEST_F(TextWidgetsTest, ContentTypesFilterAndHide) {
     InputField& field = Named<InputField>("Speed");
-    const std::tuple<ContentType, const char*, const char*> cases[] = {{ContentType::Decimal, "-1x,５.-0", "-1.50"},
-                                                                       {ContentType::Decimal, "x", "-1.50"},
-                                                                       {ContentType::Integer, "3.0e-", "30"},
-                                                                       {ContentType::Password, "密a", "••"}};
+    const std::tuple<ContentType, const char*, const char*> cases[] = {
+        {ContentType::Decimal, "-1x,５.-0", "-1.50"},
+        {ContentType::Decimal, "x", "-1.50"},
+        {ContentType::Integer, "3.0e-", "30"},
+        {ContentType::Password, "密a", "••"}};
     for (const auto& [type, typed, shown] : cases) {
         field.contentType = type;
         field.BeginEditing();
@@ -130,7 +131,8 @@ TEST_F(TextWidgetsTest, TheCaretStaysInSight) {
     Drive("tap Name\ntype \"" + std::string(60, 'W') + "\"");
     for (const char* key : {"Left", "Home", "End"}) {
         Press(key);
-        EXPECT_TRUE(field.GetRectTransform().ScreenRect().Contains(field.caret->ScreenRect().Center())) << key;
+        EXPECT_TRUE(field.GetRectTransform().ScreenRect().Contains(field.caret->ScreenRect().Center()))
+            << key;
     }
 }
 
