@@ -7,6 +7,7 @@ namespace engine {
 
 void RegisterEngineComponents() {
     Register<Transform>();
+    RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterGeometryComponents();
     RegisterPhysicsComponents();

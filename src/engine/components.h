@@ -5,6 +5,7 @@ namespace engine {
 /// Registers the components of every folder, each of which lists its own in its components.cpp.
 void RegisterEngineComponents();
 
+void RegisterAnimationComponents();
 void RegisterAudioComponents();
 void RegisterGeometryComponents();
 void RegisterPhysicsComponents();

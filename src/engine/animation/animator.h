@@ -11,6 +11,8 @@ namespace engine {
 
 struct AnimatorController;
 class AnimatedField;
+template <class T>
+class BusyList;
 
 struct AnimatorParameter {
     enum class Kind { Bool, Float, Trigger };
@@ -67,6 +69,7 @@ public:
 
 private:
     friend class Animators;
+    friend BusyList<Animator>;
     struct Playback;
 
     size_t ParameterIndex(std::string_view name, AnimatorParameter::Kind kind) const;

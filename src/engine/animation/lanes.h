@@ -31,4 +31,11 @@ T FromLanes(const Lanes& lanes) {
     return value;
 }
 
+/// `share` may lie outside 0..1.
+inline Lanes Mix(const Lanes& from, const Lanes& to, float share) {
+    Lanes mixed;
+    std::ranges::transform(from, to, mixed.begin(), [share](float a, float b) { return std::lerp(a, b, share); });
+    return mixed;
+}
+
 }  // namespace engine

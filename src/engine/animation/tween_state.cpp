@@ -98,10 +98,7 @@ void TweenState::ShowValue(double position) const {
     if (loop == Loop::Incremental) {
         share += static_cast<float>(_round);
     }
-    Lanes value;
-    std::ranges::transform(from, to, value.begin(),
-                           [share](float a, float b) { return std::lerp(a, b, share); });
-    set(value);
+    set(Mix(from, to, share));
 }
 
 void TweenState::RewindSteps(double position) {

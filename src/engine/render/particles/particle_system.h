@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -9,6 +10,9 @@
 #include "engine/scene/layer.h"
 
 namespace engine {
+
+template <class T>
+class BusyList;
 
 /// A number that each particle draws for itself. Data writes one number, or [least, most].
 struct FloatRange {
@@ -68,7 +72,7 @@ public:
     /// Factors spread evenly from birth to death; none means 1.
     std::vector<float> sizeOverLife;
     std::vector<float> alphaOverLife;
-    /// Above 0 the picture's top points along its way, and it is longer by this many seconds of travel.
+    /// Above 0 the picture's right points along its way, and it is longer by this many seconds of travel.
     float stretch = 0;
     /// A particle dies on a solid collider of these layers, whose object gets `OnParticleCollision`.
     LayerMask collidesWith;
@@ -95,6 +99,7 @@ public:
 
 private:
     friend class ParticleSystems;
+    friend BusyList<ParticleSystem>;
 
     struct Particle {
         Vec2 position;
