@@ -116,7 +116,8 @@ void AnimatedField::Sample(const Track* first, float seconds, Lanes& value) {
     }
 }
 
-void AnimatedField::Blend(const Track* from, float fromTime, const Track* to, float toTime, float fade, float weight) {
+void AnimatedField::Blend(const Track* from, float fromTime, const Track* to, float toTime, float fade,
+                          float weight) {
     if (_width == 0) {
         const Track* track = fade < 0.5f ? from : to;
         if (track && weight >= 0.5f) {

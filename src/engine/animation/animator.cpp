@@ -64,7 +64,8 @@ struct Animator::Playback {
         for (const Transition& transition : current.state->transitions) {
             if (transition.IsDue(parameters, current.time)) {
                 for (const auto& condition : transition.conditions) {
-                    if (AnimatorParameter& used = parameters[condition.parameter]; used.kind == Kind::Trigger) {
+                    if (AnimatorParameter& used = parameters[condition.parameter];
+                        used.kind == Kind::Trigger) {
                         used.value = 0;
                     }
                 }
@@ -91,8 +92,8 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::Describe(Type<Animator>& type) {
-    REFLECT(type, unscaledTime, SetBool, GetBool, SetFloat, GetFloat, SetTrigger, CurrentState, NormalizedTime,
-            LayerWeight, SetLayerWeight);
+    REFLECT(type, unscaledTime, SetBool, GetBool, SetFloat, GetFloat, SetTrigger, CurrentState,
+            NormalizedTime, LayerWeight, SetLayerWeight);
     type.Member<&Animator::PlayByName>("Play");
     type.Property<&Animator::Controller, &Animator::SetController>("controller");
     type.Property<&Animator::StateNames>("states");
@@ -142,7 +143,8 @@ void Animator::Bind() {
             AnimatedField& field = fields.emplace_back(*transform, path);
             for (const AnimatorLayer& layer : _controller->layers) {
                 for (const AnimatorState& state : layer.states) {
-                    for (const Track* track = state.byField[fields.size() - 1]; track; track = track->nextOfField) {
+                    for (const Track* track = state.byField[fields.size() - 1]; track;
+                         track = track->nextOfField) {
                         field.Check(*track);
                     }
                 }
@@ -178,7 +180,8 @@ void Animator::Pose() {
             const Track* from = layer.leaving.TrackOf(i);
             const Track* to = layer.current.TrackOf(i);
             if ((from || to) && layer.weight > 0) {
-                field.Blend(from, layer.leaving.Seconds(), to, layer.current.Seconds(), layer.fade, layer.weight);
+                field.Blend(from, layer.leaving.Seconds(), to, layer.current.Seconds(), layer.fade,
+                            layer.weight);
             }
         }
         field.Apply();

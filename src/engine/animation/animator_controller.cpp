@@ -28,7 +28,9 @@ struct StateData {
     Value tracks = Value::Object();
     std::vector<TransitionData> transitions;
 
-    static void Describe(Type<StateData>& type) { REFLECT(type, length, loop, ease, time, tracks, transitions); }
+    static void Describe(Type<StateData>& type) {
+        REFLECT(type, length, loop, ease, time, tracks, transitions);
+    }
 };
 
 struct LayerData {
@@ -93,7 +95,8 @@ Transition::Condition ReadCondition(const std::string& text, const AnimatorContr
     throw Value(text).Unexpected("\"name\", \"!name\", \"float > 1\" or \"float < 1\"");
 }
 
-Transition ReadTransition(const TransitionData& data, const AnimatorLayer& layer, const AnimatorController& controller) {
+Transition ReadTransition(const TransitionData& data, const AnimatorLayer& layer,
+                          const AnimatorController& controller) {
     Transition transition{IndexOfNamed(layer.states, data.to, "state"), {}, data.exit, data.fade};
     for (const std::string& text : SplitWords(data.when, ",")) {
         transition.conditions.push_back(ReadCondition(text, controller));
@@ -144,7 +147,8 @@ Track ReadTrack(const std::string& path, const Value& keys, Ease ease, std::vect
     const size_t start = path.rfind(':') + 1;
     std::string field = path.substr(start);
     if (field.size() > 2 && field[field.size() - 2] == '.') {
-        if (const size_t part = std::string_view("rgbaxyz").find(field.back()); part != std::string_view::npos) {
+        if (const size_t part = std::string_view("rgbaxyz").find(field.back());
+            part != std::string_view::npos) {
             track.lane = part % Lanes().size();
             field.resize(field.size() - 2);
         }
@@ -162,7 +166,8 @@ Track ReadTrack(const std::string& path, const Value& keys, Ease ease, std::vect
     return track;
 }
 
-void ReadState(AnimatorState& state, const Value& value, const AnimatorLayer& layer, AnimatorController& controller) {
+void ReadState(AnimatorState& state, const Value& value, const AnimatorLayer& layer,
+               AnimatorController& controller) {
     const auto data = FromValue<StateData>(value);
     for (const auto& [path, keys] : data.tracks.AsObject()) {
         Within(path, [&] { state.tracks.push_back(ReadTrack(path, keys, data.ease, controller.fields)); });
@@ -237,7 +242,8 @@ std::vector<std::string> SplitWords(const std::string& text, const char* separat
 }
 
 size_t Track::KeyAt(float seconds) const {
-    return std::ranges::upper_bound(keys.begin() + 1, keys.end(), seconds, {}, &Keyframe::time) - keys.begin() - 1;
+    return std::ranges::upper_bound(keys.begin() + 1, keys.end(), seconds, {}, &Keyframe::time) -
+           keys.begin() - 1;
 }
 
 Lanes Track::Sample(float seconds) const {

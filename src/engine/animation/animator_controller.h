@@ -54,7 +54,7 @@ struct AnimatorState {
     bool loops = false;
     std::optional<size_t> timeParameter;
     std::vector<Track> tracks;
-    std::vector<const Track*> byField;  ///< Null, or the first of the field's tracks.
+    std::vector<const Track*> byField;    ///< Null, or the first of the field's tracks.
     std::vector<Transition> transitions;  ///< Those from any state come first.
 };
 

@@ -34,7 +34,8 @@ T FromLanes(const Lanes& lanes) {
 /// `share` may lie outside 0..1.
 inline Lanes Mix(const Lanes& from, const Lanes& to, float share) {
     Lanes mixed;
-    std::ranges::transform(from, to, mixed.begin(), [share](float a, float b) { return std::lerp(a, b, share); });
+    std::ranges::transform(from, to, mixed.begin(),
+                           [share](float a, float b) { return std::lerp(a, b, share); });
     return mixed;
 }
 

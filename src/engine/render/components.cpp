@@ -5,9 +5,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
-#include "engine/render/tile_map.h"
 #include "engine/render/spline_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/component_type.h"
 
 namespace engine {

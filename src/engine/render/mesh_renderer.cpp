@@ -17,12 +17,13 @@ void MeshRenderer::Awake() {
 
 bool MeshRenderer::IsSound() const {
     return triangles.size() % 3 == 0 && (uvs.empty() || uvs.size() == vertices.size()) &&
-           std::ranges::all_of(triangles, [this](int index) { return static_cast<size_t>(index) < vertices.size(); });
+           std::ranges::all_of(triangles,
+                               [this](int index) { return static_cast<size_t>(index) < vertices.size(); });
 }
 
 Rect MeshRenderer::LocalBounds() const {
     Rect bounds = Rect::Empty();
-    for (const Vec2 vertex : vertices) {
+    for (const Vec2& vertex : vertices) {
         bounds.Include(vertex);
     }
     return bounds;
@@ -38,8 +39,9 @@ void MeshRenderer::Draw(DrawList& list, const Camera&) {
         return;
     }
     _corners.clear();
-    for (const Vec2 vertex : vertices) {
-        _corners.push_back({vertex, color, uvs.empty() ? (vertex - box.min) / box.Size() : uvs[_corners.size()]});
+    for (const Vec2& vertex : vertices) {
+        _corners.push_back(
+            {vertex, color, uvs.empty() ? (vertex - box.min) / box.Size() : uvs[_corners.size()]});
     }
     list.AddTriangles(_corners, triangles, sprite);
 }

@@ -32,7 +32,8 @@ void TileMap::Draw(DrawList& list, const Camera&) {
     const Vec2Int last = glm::clamp(glm::ceil(visible.max / cellSize), Vec2(0), grid);
     for (int y = first.y; y < last.y; ++y) {
         for (int x = first.x; x < last.x; ++x) {
-            list.AddSprite(TileAt({x, y}), {cellSize * Vec2(x, y), cellSize * Vec2(x + 1, y + 1)}, {.color = color});
+            list.AddSprite(TileAt({x, y}), {cellSize * Vec2(x, y), cellSize * Vec2(x + 1, y + 1)},
+                           {.color = color});
         }
     }
 }
@@ -49,8 +50,9 @@ Sprite TileMap::TileAt(Vec2Int cell) const {
 
 bool TileMap::ContainsTile(const Sprite& tile) const {
     return std::ranges::any_of(legend, [&](const auto& entry) {
-        return entry.second == tile &&
-               std::ranges::any_of(rows, [&](const std::string& row) { return row.find(entry.first) != row.npos; });
+        return entry.second == tile && std::ranges::any_of(rows, [&](const std::string& row) {
+                   return row.find(entry.first) != row.npos;
+               });
     });
 }
 

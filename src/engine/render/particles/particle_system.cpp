@@ -83,8 +83,8 @@ void ParticleSystem::Burst::Describe(Type<Burst>& type) {
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Base<Renderer>();
-    REFLECT(type, sprite, startColor, additive, duration, looping, prewarm, playOnAwake, rate, rateOverDistance,
-            bursts, maxParticles, shape, radius, boxSize, direction, spread, space);
+    REFLECT(type, sprite, startColor, additive, duration, looping, prewarm, playOnAwake, rate,
+            rateOverDistance, bursts, maxParticles, shape, radius, boxSize, direction, spread, space);
     REFLECT(type, life, speed, size, rotation, spin, gravity, drag, sizeOverLife, alphaOverLife, stretch,
             collidesWith, Play, Stop, Clear);
     type.Property<&ParticleSystem::IsEmitting>("isEmitting");
@@ -133,7 +133,8 @@ void ParticleSystem::Advance(float seconds, std::span<const Rect> views) {
     const Vec2 position = transform->Position();
     if (!std::exchange(_isSeeded, true)) {
         // From its own values, so that adding decoration elsewhere never changes where its particles hit.
-        _random = RandomStream(std::bit_cast<uint64_t>(position) + std::bit_cast<uint32_t>(life.most + speed.most));
+        _random = RandomStream(std::bit_cast<uint64_t>(std::array{position.x, position.y}) +
+                               std::bit_cast<uint32_t>(life.most + speed.most));
     }
     if (std::exchange(_isFresh, false) || Distance(position, _lastPosition) > longestTrail) {
         _lastPosition = position;
@@ -141,7 +142,8 @@ void ParticleSystem::Advance(float seconds, std::span<const Rect> views) {
     if (looping && _isEmitting && collidesWith == LayerMask() && !views.empty()) {
         const Rect reach = Reach();
         const Rect bounds = Bounds();
-        if (std::ranges::none_of(views, [&](const Rect& view) { return view.Overlaps(reach) || view.Overlaps(bounds); })) {
+        if (std::ranges::none_of(
+                views, [&](const Rect& view) { return view.Overlaps(reach) || view.Overlaps(bounds); })) {
             _owedSeconds = std::min(_owedSeconds + seconds, life.most);
             _lastPosition = position;
             return;
@@ -211,7 +213,8 @@ int ParticleSystem::BurstsBetween(float from, float to) const {
     int count = 0;
     for (const Burst& burst : bursts) {
         if (burst.time < cycle) {
-            count += burst.count * static_cast<int>(std::ceil((to - burst.time) / cycle) - std::ceil((from - burst.time) / cycle));
+            count += burst.count * static_cast<int>(std::ceil((to - burst.time) / cycle) -
+                                                    std::ceil((from - burst.time) / cycle));
         }
     }
     return count;
@@ -228,8 +231,13 @@ void ParticleSystem::Spawn(Vec2 worldShift, float age) {
     } else if (shape == EmitterShape::Box) {
         start = boxSize * Vec2{_random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f)};
     }
-    Particle particle{start, heading * speed.Pick(_random), startColor, size.Pick(_random), rotation.Pick(_random),
-                      spin.Pick(_random), life.Pick(_random)};
+    Particle particle{start,
+                      heading * speed.Pick(_random),
+                      startColor,
+                      size.Pick(_random),
+                      rotation.Pick(_random),
+                      spin.Pick(_random),
+                      life.Pick(_random)};
     if (space == ParticleSpace::World) {
         const Affine& map = transform->Matrix();
         particle.position = map.Point(start) + worldShift;
@@ -247,7 +255,8 @@ bool ParticleSystem::Move(Particle& particle, float seconds) {
         return false;
     }
     const bool isLocal = space == ParticleSpace::Local;
-    const Vec2 down = isLocal && gravity != 0 ? Normalized(transform->Matrix().Inverse().Vector({0, -1})) : Vec2(0, -1);
+    const Vec2 down =
+        isLocal && gravity != 0 ? Normalized(transform->Matrix().Inverse().Vector({0, -1})) : Vec2(0, -1);
     const Vec2 from = particle.position;
     const Vec2 before = particle.velocity;
     particle.velocity = (before + down * (gravity * seconds)) / (1 + drag * seconds);
