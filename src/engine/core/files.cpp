@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/core/descriptor.h"
+
 namespace engine {
 namespace {
 
@@ -19,23 +21,6 @@ Path dataFolder;
                        std::error_code error = {errno, std::generic_category()}) {
     throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), error.message()));
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int number) : _number(number) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (IsOpen()) {
-            close(_number);
-        }
-    }
-
-    bool IsOpen() const { return _number >= 0; }
-    operator int() const { return _number; }
-
-private:
-    int _number;
-};
 
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
