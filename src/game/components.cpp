@@ -2,4 +2,10 @@
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
+    RegisterPlayerComponents();
+    RegisterLevelComponents();
+    RegisterControlComponents();
+    RegisterProgressionComponents();
+    RegisterScreenComponents();
+    RegisterEditorComponents();
 }

@@ -4,3 +4,9 @@
 void RegisterGameComponents();
 
 void RegisterCoreComponents();
+void RegisterPlayerComponents();
+void RegisterLevelComponents();
+void RegisterControlComponents();
+void RegisterProgressionComponents();
+void RegisterScreenComponents();
+void RegisterEditorComponents();

@@ -1,0 +1,9 @@
+#include "game/components.h"
+
+#include "game/level/camera_follow_2d.h"
+#include "game/level/level_manager.h"
+#include "game/level/parallex_background.h"
+
+void RegisterLevelComponents() {
+    Register<CameraFollow2D, LevelManager, ParallexBackground>();
+}

@@ -1,0 +1,8 @@
+#include "game/components.h"
+
+#include "game/screens/tips_ui.h"
+#include "game/screens/ui_controller.h"
+
+void RegisterScreenComponents() {
+    Register<TipsUI, UIController>();
+}
