@@ -32,10 +32,12 @@ void Launch::AddOptions(CLI::App& options) {
             "The screen's size in pixels (1280x720)")
         ->type_name("WxH");
     options.add_option("--scene", scene, "Start in this scene, given by index or name");
+    _online.AddOptions(options);
 }
 
 Engine& Launch::Start() {
     _engine.emplace(settings);
+    _online.Apply();
     RegisterGameComponents();
     return *_engine;
 }

@@ -3,11 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/online_options.h"
 #include "engine/engine.h"
-
-namespace CLI {
-class App;
-}
 
 /// How the game starts, whether in a window or under the driver. An option that both programs take, and
 /// whatever it sets up before the first scene (a server, a network session), belongs here.
@@ -25,5 +22,6 @@ public:
     void LoadFirstScene() const;
 
 private:
+    OnlineOptions _online;
     std::optional<engine::Engine> _engine;
 };

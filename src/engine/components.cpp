@@ -10,6 +10,7 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterGeometryComponents();
+    RegisterNetComponents();
     RegisterPhysicsComponents();
     RegisterInterfaceComponents();
     RegisterLayoutComponents();

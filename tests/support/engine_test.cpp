@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/guard.h"
 #include "engine/core/service.h"
+#include "engine/net/pacing.h"
 
 using namespace engine;
 
@@ -28,6 +29,7 @@ void EngineTest::Restart() {
 
 void EngineTest::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        WaitForNetwork(frameTime);
         _engine->Frame(frameTime);
     }
 }

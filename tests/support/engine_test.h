@@ -7,6 +7,7 @@
 
 #include "drive/driver.h"
 #include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -32,6 +33,17 @@ protected:
     /// which fails the test.
     std::string Drive(std::string_view script);
 
+    /// Runs frames until the task ends, and gives its result or lets out its exception.
+    template <class T>
+    T Await(engine::Task<T> task) {
+        bool done = false;
+        engine::StartDetached(Watch(task, done));
+        while (!done) {
+            Frames(1);
+        }
+        return task.await_resume();
+    }
+
     /// An object from JSON in the form of a template file.
     engine::SceneObject& Build(std::string_view json);
 
@@ -40,6 +52,17 @@ protected:
     int TakeFailures();
 
 private:
+    /// Waits for the task's end, and leaves its outcome in it.
+    template <class T>
+    static engine::Task<> Watch(engine::Task<T>& task, bool& done) {
+        struct End : std::suspend_always {
+            engine::Task<T>* task;
+            auto await_suspend(std::coroutine_handle<> self) { return task->await_suspend(self); }
+        } end{{}, &task};
+        co_await end;
+        done = true;
+    }
+
     void StartRun();
 
     engine::TemporaryFolder _data;

@@ -7,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/net/pacing.h"
 #include "engine/scene/scenes.h"
 
 using namespace engine;
@@ -45,7 +46,7 @@ int main(int argumentCount, char** arguments) try {
     CLI11_PARSE(options, argumentCount, arguments);
 
     Engine& engine = launch.Start();
-    Driver driver([&engine] { engine.Frame(Driver::frameTime); },
+    Driver driver([&engine] { WaitForNetwork(Driver::frameTime); engine.Frame(Driver::frameTime); },
                   [](std::string_view line) { std::cout << line << std::endl; });
     Boot(launch, driver);
     driver.Run(ReadScript(script));
