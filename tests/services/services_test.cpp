@@ -159,10 +159,13 @@ TEST_F(Services, TheCloudKeepsAnAccountsLatestSaveAndAGuestStartsNoServer) {
 }
 
 TEST_F(Services, AServerThatDiesInMidUploadCostsNothingButARetry) {
-    Launch("--server " + StartServer());
+    const std::string server = "--server " + StartServer();
+    Launch(server);
     EXPECT_EQ(Refusal(MapStore::Find({})), UnknownClient);
     Service<Settings>().clientToken = "secret";
     Await(Accounts::Register("drop", "password"));
+    // On a connection that has been used before, the upload would start over and forget its progress.
+    Launch(server + " --set clientToken=secret");
 
     MapUpload upload{"big", std::string(4 << 20, 'x'), jpeg};
     size_t sent = 0;
