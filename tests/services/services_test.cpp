@@ -83,9 +83,11 @@ TEST_F(Services, AMapIsSharedFoundPlayedAndDeleted) {
     const Profile author = Await(Accounts::Register("drop", "password"));
     const std::string bytes = std::string(3 << 20, '\0') + "end";
     std::map<MapUpload::File, size_t> sent;
-    const MapRecord map = Await(MapStore::Upload(
-        {"冰河 &100%+", bytes, jpeg, [&](MapUpload::File file, size_t count, size_t) { sent[file] = count; }}));
-    EXPECT_THAT(sent, ElementsAre(Pair(MapUpload::File::Map, bytes.size()), Pair(MapUpload::File::Icon, jpeg.size())));
+    const MapRecord map =
+        Await(MapStore::Upload({"冰河 &100%+", bytes, jpeg,
+                                [&](MapUpload::File file, size_t count, size_t) { sent[file] = count; }}));
+    EXPECT_THAT(sent, ElementsAre(Pair(MapUpload::File::Map, bytes.size()),
+                                  Pair(MapUpload::File::Icon, jpeg.size())));
     EXPECT_EQ(Refusal(MapStore::Upload({map.name, "x", jpeg})), DuplicateName);
     EXPECT_EQ(Refusal(MapStore::Upload({"huge", bytes + bytes, jpeg})), TooLarge);
     EXPECT_EQ(Await(MapStore::SubmitTime(map.objectId, 12.5f)).fastUser, "drop");
@@ -100,8 +102,11 @@ TEST_F(Services, AMapIsSharedFoundPlayedAndDeleted) {
     EXPECT_EQ(Await(MapStore::Download(map.iconUrl)), jpeg);
 
     EXPECT_THAT(Names({}), ElementsAre(guests.name, map.name));
-    for (const MapQuery& query : {MapQuery{.skip = 1}, {.order = MapQuery::Order::Popular, .limit = 1},
-                                  {.name = map.name}, {.creatorId = author.userId}, {.search = "河 &100%+"}}) {
+    for (const MapQuery& query : {MapQuery{.skip = 1},
+                                  {.order = MapQuery::Order::Popular, .limit = 1},
+                                  {.name = map.name},
+                                  {.creatorId = author.userId},
+                                  {.search = "河 &100%+"}}) {
         EXPECT_THAT(Names(query), ElementsAre(map.name));
     }
     EXPECT_THAT(Names({.recommendedOnly = true}), IsEmpty());

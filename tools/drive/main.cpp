@@ -46,8 +46,12 @@ int main(int argumentCount, char** arguments) try {
     CLI11_PARSE(options, argumentCount, arguments);
 
     Engine& engine = launch.Start();
-    Driver driver([&engine] { WaitForNetwork(Driver::frameTime); engine.Frame(Driver::frameTime); },
-                  [](std::string_view line) { std::cout << line << std::endl; });
+    Driver driver(
+        [&engine] {
+            WaitForNetwork(Driver::frameTime);
+            engine.Frame(Driver::frameTime);
+        },
+        [](std::string_view line) { std::cout << line << std::endl; });
     Boot(launch, driver);
     driver.Run(ReadScript(script));
 } catch (const std::exception& error) {

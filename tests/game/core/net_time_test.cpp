@@ -35,12 +35,11 @@ TEST_F(NetworkClock, ReadsARealTimeServerOnceOneIsSet) {
 
     Serve(Descriptor(socket(AF_INET, SOCK_DGRAM, 0)));
     // -x leaves the system's clock alone.
-    const ChildProcess chrony(
-        {"/usr/sbin/chronyd", "-x", "-d", "-4", "-U", "-u", getpwuid(getuid())->pw_name,
-         fmt::format("port {}", Service<services::Settings>().timeServerPort), "bindaddress 127.0.0.1",
-         "allow 127.0.0.1", "local stratum 1", "cmdport 0", "bindcmdaddress /",
-         "pidfile " + Files::Resolve("chrony.pid").string()},
-        SIGTERM);
+    const ChildProcess chrony({"/usr/sbin/chronyd", "-x", "-d", "-4", "-U", "-u", getpwuid(getuid())->pw_name,
+                               fmt::format("port {}", Service<services::Settings>().timeServerPort),
+                               "bindaddress 127.0.0.1", "allow 127.0.0.1", "local stratum 1", "cmdport 0",
+                               "bindcmdaddress /", "pidfile " + Files::Resolve("chrony.pid").string()},
+                              SIGTERM);
     for (int tries = 0; tries < 600 && NetTime::Time() == deviceTime; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
