@@ -6,6 +6,7 @@ void RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterControlComponents();
     RegisterProgressionComponents();
+    RegisterAdvertComponents();
     RegisterScreenComponents();
     RegisterEditorComponents();
 }

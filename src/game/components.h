@@ -8,5 +8,6 @@ void RegisterPlayerComponents();
 void RegisterLevelComponents();
 void RegisterControlComponents();
 void RegisterProgressionComponents();
+void RegisterAdvertComponents();
 void RegisterScreenComponents();
 void RegisterEditorComponents();
