@@ -20,7 +20,8 @@ void AdRecoverLifeLeaves::OnEnable() {
             {std::to_string(drop ? drop->DieForLeavesCount() : 0)});
     }
     if (recoverLifeLeavesButton) {
-        recoverLifeLeavesButton->onClick.AddListener(this, [] { UIController::instance()->AdRecoverLifeLeaves(); });
+        recoverLifeLeavesButton->onClick.AddListener(this,
+                                                     [] { UIController::instance()->AdRecoverLifeLeaves(); });
     }
 }
 

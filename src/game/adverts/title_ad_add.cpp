@@ -24,7 +24,8 @@ int TitleAdAdd::GetTimeRemainingSeconds() const {
     const std::string stored = Preferences::GetString(LastAdsDateStr);
     const char* end = stored.data() + stored.size();
     int64_t last = 0;
-    if (const auto read = std::from_chars(stored.data(), end, last); read.ec != std::errc() || read.ptr != end) {
+    if (const auto read = std::from_chars(stored.data(), end, last);
+        read.ec != std::errc() || read.ptr != end) {
         return 0;
     }
     const double passed = static_cast<double>(UnixSeconds()) - static_cast<double>(last);

@@ -17,7 +17,8 @@ void TitleAdLifeLeavesSpeedUp::OnAdBtnClick() {
 std::string TitleAdLifeLeavesSpeedUp::Caption() {
     const std::string words =
         AvailableAd()
-            ? VornicExpansion::GetTranslationText("广告UI/广告提示2", "是否看广告加速生命树叶子的生长<br>今日已看")
+            ? VornicExpansion::GetTranslationText("广告UI/广告提示2",
+                                                  "是否看广告加速生命树叶子的生长<br>今日已看")
             : VornicExpansion::GetTranslationText("广告UI/广告提示3", "今日已看完，明日再来吧<br>今日已看");
     return fmt::format("{} {}/{}", words, GetTodayAdCount(), PerMaxAdCount);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/physics/body.h"
 #include "engine/ui/text.h"
+#include "game/adverts/ad_manager.h"
+#include "game/adverts/reward_manager.h"
 #include "game/level/level_manager.h"
 #include "game/player/player_fsm.h"
 #include "game/screens/tips_ui.h"
@@ -10,6 +12,8 @@ void UIController::Describe(Type<UIController>& type) {
     REFLECT(type, buildConfigSo, _panel, healthList, healthIcon, leafCountText, hideLeafCountX, lifeLeafPanel,
             tipsPanel);
     REFLECT(type, UpdateHealth, UpdateLeaf, SetPlayerController, PlayerFreezed, PlayerUnfreezed);
+    REFLECT(type, AdvertisementNextLevel, AdvertisementLifeLeafForReborn, AdvertisementLifeLeafForStore,
+            AdvertisementLifeLeafForTitle, AdGrowLifeLeaf, AdRecoverLifeLeaves);
 }
 
 void UIController::Awake() {
@@ -56,5 +60,13 @@ void UIController::PlayerFreezed() {
 void UIController::PlayerUnfreezed() {
     for (const Ref<PlayerFSM>& drop : LevelManager::Instance().playerFsms) {
         drop->parameter.rb2D->SetKinematic(false);
+    }
+}
+
+void UIController::AskForAward(AdAwardType award) const {
+    if (buildConfigSo && buildConfigSo->skipAd) {
+        RewardManager::Instance()->OnRewardSucceed(award, false);
+    } else {
+        AdManager::instance()->showAutoAd(award);
     }
 }

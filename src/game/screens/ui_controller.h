@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/adverts/ad_award_type.h"
 #include "game/core/build_config.h"
 #include "game/core/singletons.h"
 
@@ -33,4 +34,15 @@ public:
     void SetPlayerController(bool control);
     void PlayerFreezed();
     void PlayerUnfreezed();
+
+    void AdvertisementNextLevel() { AskForAward(AdAwardType::解锁下一关); }
+    void AdvertisementLifeLeafForReborn() { AskForAward(AdAwardType::增加生命叶子重生); }
+    void AdvertisementLifeLeafForStore() { AskForAward(AdAwardType::商店增加生命叶子); }
+    void AdvertisementLifeLeafForTitle() { AskForAward(AdAwardType::标题增加生命叶子); }
+    void AdGrowLifeLeaf() { AskForAward(AdAwardType::标题完成生命叶子生长); }
+    void AdRecoverLifeLeaves() { AskForAward(AdAwardType::恢复玩家损耗的叶子); }
+
+private:
+    /// Shows an advert for it; a build that skips adverts grants it at once.
+    void AskForAward(AdAwardType award) const;
 };
