@@ -1,0 +1,116 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_file.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+struct StoredLift {
+    Vec3 end{0};
+    float speed = 3;
+
+    static void Describe(Type<StoredLift>& type) { REFLECT(type, end, speed); }
+};
+
+namespace {
+
+using StorageTest = EngineTest;
+constexpr const char* progress = "Progress.es3";
+
+TEST_F(StorageTest, AFileKeepsItsOrderAndItsTypes) {
+    SaveFile file;
+    file.Set("Wind2", 45.f);
+    file.Set("Gone", 1);
+    file.Set("Lifts", std::vector<StoredLift>{{{4, 0, 0}}});
+    file.Set("Wind2", 90.f);
+    file.Erase("Gone");
+    EXPECT_TRUE(file.Holds<std::vector<StoredLift>>("Lifts"));
+    file.Write("MyMaps/a.es3");
+    EXPECT_EQ(Value::Parse(Files::Read("MyMaps/a.es3")).Dump(),
+              R"({"Wind2": {"type": "float", "value": 90}, )"
+              R"("Lifts": {"type": "StoredLift[]", "value": [{"end": [4, 0, 0], "speed": 3}]}})");
+
+    file = SaveFile::Parse(R"({"Lift": {"type": "StoredLift", "value": {"end": [1, 2, 0], "newer": 1}}})");
+    EXPECT_EQ(file.Get<StoredLift>("Lift").speed, 3);
+    EXPECT_EQ(file.Get("Missing", 7), 7);
+    EXPECT_THAT(ErrorOf([&] { file.Get<float>("Lift"); }), HasSubstr("Lift: it holds StoredLift, not float"));
+}
+
+TEST_F(StorageTest, AStrangersBadFileIsRefusedAndLeftAlone) {
+    for (const std::string& bytes :
+         {std::string(), std::string("[]"), std::string(R"({"a": 1})"), std::string(R"({"a": {"value": 1}})"),
+          std::string(100000, '['), "{}" + std::string(SaveFile::sizeLimit, ' ')}) {
+        Files::Write("map.es3", bytes);
+        EXPECT_THAT(ErrorOf([] { SaveFile::Read("map.es3"); }), HasSubstr("map.es3: ")) << bytes.substr(0, 20);
+        EXPECT_TRUE(Files::Exists("map.es3"));
+    }
+}
+
+TEST_F(StorageTest, DamagedProgressIsSetAsideAndTheRestSurvives) {
+    Files::Write(progress, "{ torn");
+    EXPECT_TRUE(SaveFile::Save("Level", 4, progress));
+    EXPECT_TRUE(Logged("set aside"));
+    EXPECT_EQ(Files::Read("Progress.es3.damaged"), "{ torn");
+
+    const std::string damaged =
+        R"({"Level": {"type": "int", "value": 4}, "Leaves": {"type": "int", "value": "many"}})";
+    Files::Write(progress, damaged);
+    EXPECT_EQ(SaveFile::Load("Leaves", progress, 2), 2);
+    EXPECT_TRUE(Logged("set aside"));
+    EXPECT_EQ(Files::Read("Progress.es3.copy.damaged"), damaged);
+    EXPECT_FALSE(SaveFile::KeyExists("Leaves", progress));
+    EXPECT_EQ(SaveFile::Load<int>("Level", progress), 4);
+}
+
+TEST_F(StorageTest, AFailedWriteSaysSo) {
+    std::filesystem::create_directory(Files::Resolve(progress));
+    std::filesystem::create_directory(Files::Resolve(Preferences::path));
+    EXPECT_FALSE(SaveFile::Save("Level", 4, progress));
+    EXPECT_THROW(SaveFile().Write(progress), FileError);
+    Preferences::SetInt("Haptic", 0);
+    EXPECT_FALSE(Preferences::Save());
+
+    std::filesystem::remove(Files::Resolve(Preferences::path));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Haptic", 1), 0);
+}
+
+TEST_F(StorageTest, ProgressSurvivesAProcessKilledInMidWrite) {
+    ASSERT_TRUE(SaveFile::Save("Level", 4, progress));
+    const auto dieAfterSomeBytes = [] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        SaveFile::Save("Long", std::string(100000, 'x'), progress);
+    };
+    EXPECT_EXIT(dieAfterSomeBytes(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_THAT(SaveFile::Read(progress).Keys(), testing::ElementsAre("Level"));
+    EXPECT_EQ(SaveFile::Load<int>("Level", progress), 4);
+}
+
+TEST_F(StorageTest, PreferencesAreWrittenSoonButSeldom) {
+    int writes = 0;
+    const auto dragFor = [&](int frames, float step) {
+        for (int i = 0; i < frames; ++i) {
+            Preferences::SetFloat("Volume", Preferences::GetFloat("Volume") + step);
+            Frames(1);
+            writes += std::filesystem::remove(Files::Resolve(Preferences::path));
+        }
+    };
+    dragFor(60, 0.01f);
+    EXPECT_EQ(writes, 1);
+    dragFor(300, 0);
+    EXPECT_EQ(writes, 2);
+
+    Preferences::SetString("Template", "空白");
+    Restart();
+    EXPECT_NEAR(Preferences::GetFloat("Volume"), 0.6, 0.001);
+    EXPECT_EQ(Preferences::GetString("Template"), "空白");
+    EXPECT_EQ(Preferences::GetInt("Template", 5), 5);
+}
+
+}  // namespace
