@@ -38,4 +38,10 @@ bool AudioMixer::OpenDevice() {
     return speaker.has_value();
 }
 
+void AudioMixer::SilenceUntilNextFrame() {
+    if (std::optional<Speaker>& speaker = Service<AudioSystem>().speaker) {
+        speaker->Silence();
+    }
+}
+
 }  // namespace engine

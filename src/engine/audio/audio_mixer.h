@@ -20,6 +20,8 @@ public:
     /// For the host, once the Engine exists; the device closes with the run. Without a sound card it logs a
     /// warning and returns false, and the game runs just the same, silently.
     static bool OpenDevice();
+    /// For a host that is about to stop running frames.
+    static void SilenceUntilNextFrame();
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/audio/audio_system.h"
 
 #include "engine/core/clock.h"
-#include "engine/scene/application.h"
 #include "engine/scene/stages.h"
 
 namespace engine {
@@ -51,18 +50,17 @@ bool AudioSystem::Advance(Voice& voice) {
         return false;
     }
     voice.isCarried = false;
-    const bool isPaused = voice.isPaused || App().IsPaused();
     // Sound starts here and not in `Play`, so that a volume set later in the same frame counts from the
     // start.
-    const bool starts = !isPaused && std::exchange(voice.isNew, false);
-    if (!isPaused && !starts) {
+    const bool starts = !voice.isPaused && std::exchange(voice.isNew, false);
+    if (!voice.isPaused && !starts) {
         voice.time += Time::UnscaledDelta();
     }
     if (speaker && voice.source) {
         if (starts) {
             voice.channel = speaker->Start(voice.clip, voice.loop, GainOf(*voice.source));
         } else if (voice.channel) {
-            speaker->Set(*voice.channel, GainOf(*voice.source), isPaused);
+            speaker->Set(*voice.channel, GainOf(*voice.source), voice.isPaused);
         }
     }
     return true;

@@ -86,6 +86,12 @@ void Speaker::Release(int number, float seconds) {
     channel.isReleased = true;
 }
 
+void Speaker::Silence() {
+    for (Channel& channel : _channels) {
+        channel.target = 0;
+    }
+}
+
 void Speaker::Tidy() {
     for (int number = 0; Channel & channel : _channels) {
         if (channel.samples && channel.isReleased && (channel.gain == 0 || !Mix_Playing(number))) {

@@ -25,6 +25,8 @@ public:
     void Set(int channel, float gain, bool paused);
     /// Fades the channel out over that time, and then frees it.
     void Release(int channel, float seconds);
+    /// Each channel stays silent until its next `Set`.
+    void Silence();
     /// Call it every frame.
     void Tidy();
 

@@ -6,12 +6,14 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/engine.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/render/display.h"
 #include "engine/scene/application.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 namespace {
@@ -35,6 +37,7 @@ void OpenInBrowser(const std::string& url) {
 WindowHost::WindowHost(Engine& engine, const std::string& title)
     : _engine(engine), _windowedSize(App().screenSize), _input(OpenWindow(title)) {
     App().urlOpener = OpenInBrowser;
+    AudioMixer::OpenDevice();
 }
 
 void WindowHost::Run() {
@@ -48,6 +51,10 @@ void WindowHost::Run() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             Handle(event);
+        }
+        if (App().IsPaused()) {
+            AudioMixer::SilenceUntilNextFrame();
+            Preferences::Save();
         }
         while (App().IsPaused() && !App().IsQuitting() && SDL_WaitEvent(&event)) {
             Handle(event);

@@ -3,7 +3,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "engine/scene/application.h"
 #include "engine/scene/stages.h"
 #include "engine/storage/save_file.h"
 
@@ -13,7 +12,7 @@ class PreferenceStore {
 public:
     PreferenceStore() {
         Service<Stages>().On(Stage::Effects, [this] {
-            if (_dueTime && (Time::UnscaledNow() >= *_dueTime || App().IsPaused())) {
+            if (_dueTime && Time::UnscaledNow() >= *_dueTime) {
                 Flush();
             }
         });

@@ -45,7 +45,8 @@ TEST_F(StorageTest, AStrangersBadFileIsRefusedAndLeftAlone) {
          {std::string(), std::string("[]"), std::string(R"({"a": 1})"), std::string(R"({"a": {"value": 1}})"),
           std::string(100000, '['), "{}" + std::string(SaveFile::sizeLimit, ' ')}) {
         Files::Write("map.es3", bytes);
-        EXPECT_THAT(ErrorOf([] { SaveFile::Read("map.es3"); }), HasSubstr("map.es3: ")) << bytes.substr(0, 20);
+        EXPECT_THAT(ErrorOf([] { SaveFile::Read("map.es3"); }), HasSubstr("map.es3: "))
+            << bytes.substr(0, 20);
         EXPECT_TRUE(Files::Exists("map.es3"));
     }
 }
