@@ -7,6 +7,8 @@ void RegisterGameComponents() {
     RegisterControlComponents();
     RegisterProgressionComponents();
     RegisterAdvertComponents();
+    RegisterHomeComponents();
+    RegisterShopComponents();
     RegisterScreenComponents();
     RegisterEditorComponents();
 }

@@ -9,5 +9,7 @@ void RegisterLevelComponents();
 void RegisterControlComponents();
 void RegisterProgressionComponents();
 void RegisterAdvertComponents();
+void RegisterHomeComponents();
+void RegisterShopComponents();
 void RegisterScreenComponents();
 void RegisterEditorComponents();

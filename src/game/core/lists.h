@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 /// Appends the item unless the list holds it already.
@@ -15,4 +16,15 @@ void AddOnce(std::vector<T>& list, const std::type_identity_t<T>& item) {
 template <class Reference>
 bool AnyAlive(const std::vector<Reference>& list) {
     return std::ranges::any_of(list, [](const Reference& item) { return static_cast<bool>(item); });
+}
+
+/// The first item whose key an earlier item has too, or null.
+template <class T, class Key>
+const T* FirstRepeated(const std::vector<T>& list, Key key) {
+    for (auto item = list.begin(); item != list.end(); ++item) {
+        if (std::ranges::find(list.begin(), item, std::invoke(key, *item), key) != item) {
+            return &*item;
+        }
+    }
+    return nullptr;
 }

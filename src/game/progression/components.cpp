@@ -3,8 +3,9 @@
 #include "game/progression/change_skin.h"
 #include "game/progression/life_leaf.h"
 #include "game/progression/life_leaf_manager.h"
+#include "game/progression/scenery_skins.h"
 #include "game/progression/skin_manager.h"
 
 void RegisterProgressionComponents() {
-    Register<ChangeSkin, LifeLeaf, LifeLeafManager, SkinManager>();
+    Register<BackdropSkin, ChangeSkin, LifeLeaf, LifeLeafManager, SkinManager, TerrainSkin>();
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* saveFile = SaveDataConstance::SaveDataFileName;
 constexpr size_t mostTreeLeaves = 10;
+constexpr float secondsOfRipening = 0.5f;
 
 /// Ids go by distance from the origin, so that they are the same at every visit.
 void GiveIds(std::vector<LeafBearer*> bearers, std::string_view separator) {
@@ -118,6 +119,9 @@ bool LifeLeafManager::LifeTreeLimitGrow(float growthHeight) {
 void LifeLeafManager::LifeTreeLeavesGrow(float leafPercent) {
     std::ranges::fill(lifeTreeData.leafPercent, leafPercent);
     SaveCurrentData(lifeTreeData);
+    if (auto* screen = FindFirst<LifeTree>()) {
+        screen->DoGrowLeavesPercent(leafPercent, secondsOfRipening);
+    }
 }
 
 LifeTreeData& LifeLeafManager::LoadCurrentData() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/core/prelude.h"
+#include "game/home/life_tree.h"
 
-/// The life tree's saved record.
-struct LifeTreeData {
+/// The life tree's saved record. The save file knows it by its full name.
+struct LifeTree::LifeTreeData {
     float limitHeight = 0;  ///< The growth already taken from today's allowance.
     float treeHeight = 1;
     std::vector<float> leafPercent;  ///< Each slot's ripeness, 0..1.
@@ -18,3 +18,5 @@ struct LifeTreeData {
 private:
     std::string lastTime;
 };
+
+using LifeTreeData = LifeTree::LifeTreeData;

@@ -5,6 +5,8 @@
 /// The kinds of object that wear skins, and the skins, each with its Chinese display name at the same index.
 struct SkinConstance {
     static constexpr const char* defaultSkin = "Default";
+    /// With a type's display name, the key of its translation.
+    static constexpr const char* typeKeyPrefix = "皮肤商店/";
 
     static constexpr std::array TypeName{"Player",
                                          "Terrain",
