@@ -3,6 +3,8 @@
 void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterPlayerComponents();
+    RegisterElectricComponents();
+    RegisterLaserComponents();
     RegisterLevelComponents();
     RegisterControlComponents();
     RegisterProgressionComponents();

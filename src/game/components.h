@@ -5,6 +5,8 @@ void RegisterGameComponents();
 
 void RegisterCoreComponents();
 void RegisterPlayerComponents();
+void RegisterElectricComponents();
+void RegisterLaserComponents();
 void RegisterLevelComponents();
 void RegisterControlComponents();
 void RegisterProgressionComponents();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/core/audio_control.h"
 #include "game/devices/electric/electric_platform.h"
 #include "game/player/player_fsm.h"

@@ -21,5 +21,5 @@ void ElectricAreaLook::LateUpdate() {
     arrows->transform->SetAngle(SignedAngle({0, 1}, Vec2(area->direct)));
     const bool isCrosswise = std::abs(Dot(arrows->transform->Up(), transform->Up())) < 0.5f;
     arrows->size = isCrosswise ? Vec2(size.y, size.x) : size;
-    arrows->textureOffset.y = glm::fract(arrows->textureOffset.y - driftSpeed * Clock::Delta());
+    arrows->textureOffset.y = glm::fract(arrows->textureOffset.y - driftSpeed * Time::Delta());
 }

@@ -28,7 +28,7 @@ void ElectricCountMechanism::Start() {
 
 void ElectricCountMechanism::Update() {
     if (chargeTime > 0) {
-        chargeTime -= Clock::Delta();
+        chargeTime -= Time::Delta();
         if (chargeTime <= 0) {
             DarkenTerminals();
         }

@@ -31,7 +31,7 @@ void ElectricGenerator::Update() {
         return;
     }
     isChargeTime = true;
-    _waitTime += Clock::Delta();
+    _waitTime += Time::Delta();
     _percent = _waitTime / generateTime;
     ShowProgress();
     if (_waitTime > generateTime) {

@@ -25,12 +25,12 @@ void ElectricMechanism::LateUpdate() {
     if (!IsCharged()) {
         return;
     }
-    _waitTime += Clock::Delta();
+    _waitTime += Time::Delta();
     if (_waitTime >= duration) {
         EndCharge();
     } else if (targetTransform) {
         CameraFollowTarget();
-        const float step = _isNegativeCharged ? Clock::Delta() : -Clock::Delta();
+        const float step = _isNegativeCharged ? Time::Delta() : -Time::Delta();
         targetTransform->Translate(moveOffset * step);
         targetTransform->Rotate(rotateSpeed * step);
     }
@@ -130,6 +130,6 @@ void ElectricMechanism::CameraFollowTarget() {
     const Camera* camera = Camera::Main();
     if (camera && targetTransform && !_cameraTween.IsPlaying()) {
         Transform& view = *camera->transform;
-        view.SetPosition(Lerp<Vec2>(view.Position(), targetTransform->Position(), cameraLerpSpeed * Clock::Delta()));
+        view.SetPosition(Lerp<Vec2>(view.Position(), targetTransform->Position(), cameraLerpSpeed * Time::Delta()));
     }
 }

@@ -14,7 +14,7 @@ void ElectricPlatform::Describe(Type<ElectricPlatform>& type) {
 
 void ElectricPlatform::Update() {
     if (chargeTime > 0) {
-        chargeTime -= Clock::Delta();
+        chargeTime -= Time::Delta();
         if (chargeTime <= 0) {
             PowerOff();
         }

@@ -108,7 +108,7 @@ bool RayControl::IsFull() const {
 
 void RayControl::SlideIndicator(Vec3 to) const {
     Transform& indicator = *rayMask->transform;
-    indicator.SetLocalPosition(MoveTowards(indicator.LocalPosition(), to, indicatorSpeed * Clock::Delta()));
+    indicator.SetLocalPosition(MoveTowards(indicator.LocalPosition(), to, indicatorSpeed * Time::Delta()));
 }
 
 void RayControl::ToTarget() {
@@ -146,7 +146,7 @@ void RayControl::ToOrigin() {
 }
 
 void RayControl::StepPlatform(Vec2 position, float angle, float speed) const {
-    const float step = speed * Clock::Delta();
+    const float step = speed * Time::Delta();
     if (!Approximately(deltaPos, Vec2(0))) {
         targetTransform->SetPosition(MoveTowards(targetTransform->Position(), Vec3(position, 0), step));
     }
