@@ -1,12 +1,12 @@
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/devices/electric/charge.h"
 #include "game/devices/electric/electric_count_mechanism.h"
 #include "game/devices/electric/electric_generator.h"
 #include "game/devices/electric/electric_mechanism.h"
 #include "game/devices/electric/electric_platform.h"
 #include "game/devices/electric/electric_storage_device.h"
-#include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "support/sandbox.h"
 
 namespace {

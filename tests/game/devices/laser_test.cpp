@@ -47,7 +47,8 @@ TEST_F(Laser, WaterBendsABeamIceReflectsItAndGasLetsItThrough) {
 }
 
 TEST_F(Laser, OnlyARedBeamHurtsAndAChangerDecidesWhatIsRed) {
-    for (auto [sent, prism, hurts] : {std::tuple{Red, None, true}, {Green, None, false}, {Red, Green, false}, {Green, Red, true}}) {
+    for (auto [sent, prism, hurts] :
+         {std::tuple{Red, None, true}, {Green, None, false}, {Red, Green, false}, {Green, Red, true}}) {
         auto& drop = FreshDrop();
         const int health = drop.parameter.health;
         auto& changer = *Spawn("RayChange", {-3, 0}).GetComponent<RayChange>();
@@ -73,7 +74,8 @@ TEST_F(Laser, ABeamBetweenMirrorsEndsAfterFifteenSegmentsAndIgnoresSensors) {
 
 TEST_F(Laser, AReceiverLatchesOrLetsGoAndRefusesTheWrongColour) {
     using enum SwitchMushroomV2::SwitchType;
-    for (auto [mode, accepted, lit, after] : {std::tuple{OneTouch, None, 8, 8}, {Hold, Green, 8, 5}, {OneTouch, Red, 5, 5}}) {
+    for (auto [mode, accepted, lit, after] :
+         {std::tuple{OneTouch, None, 8, 8}, {Hold, Green, 8, 5}, {OneTouch, Red, 5, 5}}) {
         FreshDrop();
         auto& receiver = Receiver(mode);
         receiver.rayType = accepted;

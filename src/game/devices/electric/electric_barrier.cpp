@@ -16,7 +16,8 @@ void ElectricBarrier::Describe(Type<ElectricBarrier>& type) {
 
 void ElectricBarrier::Awake() {
     const auto colliders = GetComponents<Collider>();
-    if (const auto solid = std::ranges::find(colliders, false, &Collider::IsTrigger); solid != colliders.end()) {
+    if (const auto solid = std::ranges::find(colliders, false, &Collider::IsTrigger);
+        solid != colliders.end()) {
         _barrierCollider2D = *solid;
     }
 }

@@ -90,10 +90,13 @@ void ElectricCountMechanism::Glide(Vec2 position, float angle) {
     }
     if (!Approximately(deltaPos, Vec2(0))) {
         moveTween.Kill();
-        moveTween = TweenMove(this, *targetTransform, Vec3(position, 0), speed).BySpeed().SetEase(Ease::Linear);
+        moveTween =
+            TweenMove(this, *targetTransform, Vec3(position, 0), speed).BySpeed().SetEase(Ease::Linear);
     }
     if (deltaAngle != 0) {
         rotateTween.Kill();
-        rotateTween = TweenRotate(this, *targetTransform, angle, speed * degreesPerUnit).BySpeed().SetEase(Ease::Linear);
+        rotateTween = TweenRotate(this, *targetTransform, angle, speed * degreesPerUnit)
+                          .BySpeed()
+                          .SetEase(Ease::Linear);
     }
 }

@@ -130,6 +130,7 @@ void ElectricMechanism::CameraFollowTarget() {
     const Camera* camera = Camera::Main();
     if (camera && targetTransform && !_cameraTween.IsPlaying()) {
         Transform& view = *camera->transform;
-        view.SetPosition(Lerp<Vec2>(view.Position(), targetTransform->Position(), cameraLerpSpeed * Time::Delta()));
+        view.SetPosition(
+            Lerp<Vec2>(view.Position(), targetTransform->Position(), cameraLerpSpeed * Time::Delta()));
     }
 }

@@ -14,7 +14,8 @@ void RayChange::LateUpdate() {
     }
 }
 
-void RayChange::GetRay(RayType incoming, Vec2 hitPoint, float distance, Vec2 direction, int reflectionsRemaining) {
+void RayChange::GetRay(RayType incoming, Vec2 hitPoint, float distance, Vec2 direction,
+                       int reflectionsRemaining) {
     if (reflectionsRemaining < 1) {
         return;
     }

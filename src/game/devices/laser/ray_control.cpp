@@ -19,9 +19,10 @@ constexpr float idleAlpha = 0.5f;
 
 void RayControl::Describe(Type<RayControl>& type) {
     REFLECT(type, rayControlTarget, _switchType, rayType, isTrigged, targetTransform, deltaPos, deltaAngle,
-            targetSpeed, originSpeed, originPos, originAngle, targetRayEmission, targetRayType, originRayType);
-    REFLECT(type, targetMoveObjectControl, activePlatform, startMoveObjCanMove, raySprite, glassesSprite, rayMask,
-            _maskOriPos, isEditMode, disableTriggerCamera, isFirstTime, _getRayType);
+            targetSpeed, originSpeed, originPos, originAngle, targetRayEmission, targetRayType,
+            originRayType);
+    REFLECT(type, targetMoveObjectControl, activePlatform, startMoveObjCanMove, raySprite, glassesSprite,
+            rayMask, _maskOriPos, isEditMode, disableTriggerCamera, isFirstTime, _getRayType);
     REFLECT(type, GetRay, ChangeRayType, ChangeRayTypeNotTween, ToTarget, ToOrigin, CameraPlay);
     type.Property<&RayControl::IsFull>("IsFull");
 }
@@ -151,7 +152,8 @@ void RayControl::StepPlatform(Vec2 position, float angle, float speed) const {
         targetTransform->SetPosition(MoveTowards(targetTransform->Position(), Vec3(position, 0), step));
     }
     if (deltaAngle != 0) {
-        targetTransform->Rotate(MoveTowards(0, DeltaAngle(targetTransform->Angle(), angle), step * degreesPerUnit));
+        targetTransform->Rotate(
+            MoveTowards(0, DeltaAngle(targetTransform->Angle(), angle), step * degreesPerUnit));
     }
 }
 

@@ -25,7 +25,8 @@ void RayEmission::Update() {
     }
     linePoints.clear();
     if (rayType != RayType::None) {
-        RayTracer::Trace({rayType, rayPosition->Position(), transform->Up(), rayDistance, RayTracer::mostSegments, rayLayerMask},
+        RayTracer::Trace({rayType, rayPosition->Position(), transform->Up(), rayDistance,
+                          RayTracer::mostSegments, rayLayerMask},
                          RayTracer::Source::Emitter, linePoints);
     }
     DrawBeam();
@@ -50,7 +51,8 @@ void RayEmission::SetRayLoop() {
     }
     _cycleType = RealType(rayType);
     const RayType warning = _cycleType == RayType::Red ? RayType::PreRed : RayType::PreGreen;
-    const Tween grow = TweenValue(this, [] { return 0.f; }, [this](float now) { rayDistance = now; }, maxRayDistance, growSeconds);
+    const Tween grow = TweenValue(
+        this, [] { return 0.f; }, [this](float now) { rayDistance = now; }, maxRayDistance, growSeconds);
     sequence = Sequence(this)
                    .AppendCallback([this, warning] { BeginPhase(warning, maxRayDistance); })
                    .AppendInterval(preRayTime)

@@ -41,16 +41,16 @@ RayTracer::RayTracer(const Beam& beam, Source source, std::vector<Vec2>& points)
 
 RaycastHit RayTracer::Cast() const {
     LayerMask mask = _beam.mask;
-    for (const auto& [isInside, entry] : {std::pair{_insideDrop != nullptr, "Player"},
-                                          {_isInWater, "Water"},
-                                          {_isInChanger, "Ground"}}) {
+    for (const auto& [isInside, entry] :
+         {std::pair{_insideDrop != nullptr, "Player"}, {_isInWater, "Water"}, {_isInChanger, "Ground"}}) {
         if (isInside) {
             mask = mask.Without(entry).With("Air");
         }
     }
     std::vector<RaycastHit> hits;
     Physics::RaycastAll(hits, _beam.origin, _beam.direction, _beam.distance, mask);
-    const auto first = std::ranges::find_if(hits, [this](const RaycastHit& hit) { return Sees(*hit.collider); });
+    const auto first =
+        std::ranges::find_if(hits, [this](const RaycastHit& hit) { return Sees(*hit.collider); });
     return first == hits.end() ? RaycastHit() : *first;
 }
 
