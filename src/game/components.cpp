@@ -5,6 +5,8 @@ void RegisterGameComponents() {
     RegisterPlayerComponents();
     RegisterElectricComponents();
     RegisterLaserComponents();
+    RegisterFluidComponents();
+    RegisterWeatherComponents();
     RegisterLevelComponents();
     RegisterControlComponents();
     RegisterProgressionComponents();

@@ -7,6 +7,8 @@ void RegisterCoreComponents();
 void RegisterPlayerComponents();
 void RegisterElectricComponents();
 void RegisterLaserComponents();
+void RegisterFluidComponents();
+void RegisterWeatherComponents();
 void RegisterLevelComponents();
 void RegisterControlComponents();
 void RegisterProgressionComponents();

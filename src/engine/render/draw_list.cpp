@@ -24,6 +24,7 @@ void DrawList::Reset(Vec2Int targetSize) {
     _indices.clear();
     _batches.clear();
     _clips.assign(1, {Vec2(0), Vec2(targetSize)});
+    _holes.clear();
     _canDrawPlain = false;
 }
 
@@ -81,11 +82,17 @@ void DrawList::Put(Vec2 position, Pixel color, Vec2 uv) {
 
 void DrawList::Join(std::span<const int> indices) {
     Batch& batch = _batches.back();
-    for (const int index : indices) {
-        _indices.push_back(batch.vertexCount + index);
+    for (size_t i = 0; !_holes.empty() && i + 2 < indices.size(); i += 3) {
+        const Vertex* put = &_vertices[batch.firstVertex + batch.vertexCount];
+        JoinAroundHoles({put[indices[i]], put[indices[i + 1]], put[indices[i + 2]]}, 0);
+    }
+    if (_holes.empty()) {
+        for (const int index : indices) {
+            _indices.push_back(batch.vertexCount + index);
+        }
     }
     batch.vertexCount = static_cast<int>(_vertices.size()) - batch.firstVertex;
-    batch.indexCount += static_cast<int>(indices.size());
+    batch.indexCount = static_cast<int>(_indices.size()) - batch.firstIndex;
 }
 
 void DrawList::PutQuad(const Slice& x, const Slice& y, Pixel color) {

@@ -64,6 +64,9 @@ public:
     /// Narrows drawing to the bounds of a local rectangle, until the matching `PopClip`.
     void PushClip(const Rect& rect);
     void PopClip();
+    /// Until `ClearHoles`, nothing is drawn within this convex local outline.
+    void AddHole(std::span<const Vec2> outline);
+    void ClearHoles() { _holes.clear(); }
 
     /// A plain rectangle with hard edges.
     void AddRect(const Rect& rect, Color color);
@@ -97,6 +100,8 @@ private:
     void Put(Vec2 position, Pixel color, Vec2 uv);
     /// Makes triangles of the vertices put since the last call.
     void Join(std::span<const int> indices);
+    /// Adds the triangles of what the holes from `firstHole` on leave of a convex piece.
+    void JoinAroundHoles(std::vector<Vertex> piece, size_t firstHole);
     void FillRing(Color color);
     void PutQuad(const Slice& x, const Slice& y, Pixel color);
 
@@ -106,6 +111,7 @@ private:
     std::vector<Batch> _batches;
     std::vector<Rect> _clips;  ///< In pixels; the first is the whole target.
     Rect _region;              ///< Where the sprite in use lies in the batch's texture.
+    std::vector<std::vector<Vec2>> _holes;  ///< Placed as vertices are, and of positive area.
     bool _canDrawPlain = false;
     Mesh _scratch;
     std::vector<Vec2> _ring;

@@ -193,6 +193,7 @@ void PlayerFSM::PlayDiedUnderWaterAnimation(Color color) {
     AudioControl::Instance().AudioMovementStop();
     CancelInvoke(&PlayerFSM::CottrollerResetAfterDeath);
     SetControl(false);
+    ShowFace(true);
 }
 
 void PlayerFSM::StartInvincible(float seconds) {

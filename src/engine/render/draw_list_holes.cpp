@@ -1,0 +1,76 @@
+#include "engine/geometry/polygon.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    const auto mix = [t](float from, float to) { return static_cast<uint8_t>(std::lround(Lerp(from, to, t))); };
+    return {Lerp(a.position, b.position, t),
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+             mix(a.color.a, b.color.a)},
+            Lerp(a.uv, b.uv, t)};
+}
+
+/// Returns the part of a convex piece that lies right of a line, and leaves the rest in `piece`.
+std::vector<Vertex> SplitOff(std::vector<Vertex>& piece, Vec2 from, Vec2 to) {
+    std::vector<Vertex> left;
+    std::vector<Vertex> right;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const Vertex& a = piece[i];
+        const Vertex& b = piece[(i + 1) % piece.size()];
+        const float sideA = Cross(to - from, a.position - from);
+        const float sideB = Cross(to - from, b.position - from);
+        (sideA < 0 ? right : left).push_back(a);
+        if ((sideA < 0) != (sideB < 0)) {
+            left.push_back(Between(a, b, sideA / (sideA - sideB)));
+            right.push_back(left.back());
+        }
+    }
+    piece = std::move(left);
+    return right;
+}
+
+}  // namespace
+
+void DrawList::AddHole(std::span<const Vec2> outline) {
+    std::vector<Vec2> hole;
+    for (const Vec2& point : outline) {
+        const Vec2 pixel = transform.Point(point);
+        hole.emplace_back(pixel.x, _targetSize.y - pixel.y);
+    }
+    const float area = hole.size() < 3 ? 0 : SignedArea(hole);
+    if (area < 0) {
+        std::ranges::reverse(hole);
+    }
+    if (area != 0) {
+        _holes.push_back(std::move(hole));
+    }
+}
+
+void DrawList::JoinAroundHoles(std::vector<Vertex> piece, size_t firstHole) {
+    if (piece.size() < 3) {
+        return;
+    }
+    Rect bounds = Rect::Empty();
+    for (const Vertex& vertex : piece) {
+        bounds.Include(vertex.position);
+    }
+    for (size_t index = firstHole; index < _holes.size(); ++index) {
+        if (const std::vector<Vec2>& hole = _holes[index]; BoundsOf(hole).Overlaps(bounds)) {
+            for (size_t i = 0; i < hole.size(); ++i) {
+                JoinAroundHoles(SplitOff(piece, hole[i], hole[(i + 1) % hole.size()]), index + 1);
+            }
+            return;
+        }
+    }
+    const int first = static_cast<int>(_vertices.size()) - _batches.back().firstVertex;
+    _vertices.insert(_vertices.end(), piece.begin(), piece.end());
+    for (int i = 2; i < static_cast<int>(piece.size()); ++i) {
+        _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+}  // namespace engine

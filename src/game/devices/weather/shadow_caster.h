@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "game/devices/box/box.h"
+
+/// The box or platform whose shadows this collider switches on, or null.
+inline Box* ShadowCasterOf(const Collider& collider) {
+    return collider.HasTag("Box") || collider.HasTag("MoveGround") ? collider.GetComponent<Box>() : nullptr;
+}
