@@ -109,8 +109,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
-    std::vector<Rect> _clips;  ///< In pixels; the first is the whole target.
-    Rect _region;              ///< Where the sprite in use lies in the batch's texture.
+    std::vector<Rect> _clips;               ///< In pixels; the first is the whole target.
+    Rect _region;                           ///< Where the sprite in use lies in the batch's texture.
     std::vector<std::vector<Vec2>> _holes;  ///< Placed as vertices are, and of positive area.
     bool _canDrawPlain = false;
     Mesh _scratch;

@@ -7,7 +7,9 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
-    const auto mix = [t](float from, float to) { return static_cast<uint8_t>(std::lround(Lerp(from, to, t))); };
+    const auto mix = [t](float from, float to) {
+        return static_cast<uint8_t>(std::lround(Lerp(from, to, t)));
+    };
     return {Lerp(a.position, b.position, t),
             {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
              mix(a.color.a, b.color.a)},

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-/// Draws nothing, but cuts a hole in all that is drawn after it, up to the next cutter that `ends`. The hole is
-/// the points of its object's Spline, if there is one, and `outline`; each must be convex. An ending cutter
-/// needs the same shapes as its partner, so that the two come into view together.
+/// Draws nothing, but cuts a hole in all that is drawn after it, up to the next cutter that `ends`. The hole
+/// is the points of its object's Spline, if there is one, and `outline`; each must be convex. An ending
+/// cutter needs the same shapes as its partner, so that the two come into view together.
 class ShapeCutter : public Renderer {
 public:
     bool ends = false;

@@ -86,7 +86,7 @@ float WaterSurface::ColumnAt(float x) const {
 
 void WaterSurface::Disturb(float x, float speed) {
     const float middle = ColumnAt(x);
-    for (float index = 0; Column& column : _columns) {
+    for (float index = 0; Column & column : _columns) {
         const float distance = (index++ - middle) * columnWidth / pushRadius;
         column.speed += speed * std::max(0.f, 1 - distance * distance);
     }

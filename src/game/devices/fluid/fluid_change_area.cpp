@@ -28,8 +28,8 @@ void WaterAreaData::Describe(Type<WaterAreaData>& type) {
 void FluidChangeArea::Describe(Type<FluidChangeArea>& type) {
     REFLECT(type, canRepeat, isGlobalControl, globalWaterTarget, waterAreaData, changeSpeed, changeDelay,
             isParticlePlay, changeHandle, audioTrigger, audioWater, OnStartEvent);
-    REFLECT(type, isChanging, isStartChange, isHandleLeftToRight, isStopChange, isLevelChange, isLevel, levelMax,
-            levelNow, _openCount);
+    REFLECT(type, isChanging, isStartChange, isHandleLeftToRight, isStopChange, isLevelChange, isLevel,
+            levelMax, levelNow, _openCount);
     REFLECT(type, SetSelfFreezeRotation, PlaySound, CheckRotationToStop, EndControl, StartChange, ShowMesh,
             ClearOpenCount, OnGlobalChange);
 }
@@ -199,6 +199,7 @@ void FluidChangeArea::StopChange() {
     for (WaterAreaData& body : waterAreaData) {
         Settle(body);
         const int count = static_cast<int>(body.data_targetArea.size());
-        body.data_currentAreaIndex = (body.data_currentAreaIndex + count + (isHandleLeftToRight ? -1 : 1)) % count;
+        body.data_currentAreaIndex =
+            (body.data_currentAreaIndex + count + (isHandleLeftToRight ? -1 : 1)) % count;
     }
 }

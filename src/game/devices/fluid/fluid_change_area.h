@@ -45,11 +45,12 @@ public:
     Ref<AudioSource> audioWater;
     Event<> OnStartEvent;  ///< Half a second after a throw.
     bool isChanging = false;
-    bool isStartChange = false;          ///< A throw is pending, or a one-shot lever is used up.
-    bool isHandleLeftToRight = false;    ///< The handle has gone to the right, so the next throw is to the left.
-    bool isStopChange = false;           ///< Every body has arrived.
-    bool isLevelChange = false;          ///< Some body has several targets.
-    bool isLevel = false;                ///< The handle sprang back after the last throw.
+    bool isStartChange = false;  ///< A throw is pending, or a one-shot lever is used up.
+    bool isHandleLeftToRight =
+        false;                   ///< The handle has gone to the right, so the next throw is to the left.
+    bool isStopChange = false;   ///< Every body has arrived.
+    bool isLevelChange = false;  ///< Some body has several targets.
+    bool isLevel = false;        ///< The handle sprang back after the last throw.
     int levelMax = 0;
     int levelNow = -1;
 

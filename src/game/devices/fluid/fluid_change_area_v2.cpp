@@ -24,7 +24,8 @@ void FluidChangeAreaV2::OnEnable() {
 }
 
 void FluidChangeAreaV2::OnDisable() {
-    MessageEventCenter::RemoveListener(MessageType::OnFluidChangeOn, this, &FluidChangeAreaV2::OnFluidChangeOn);
+    MessageEventCenter::RemoveListener(MessageType::OnFluidChangeOn, this,
+                                       &FluidChangeAreaV2::OnFluidChangeOn);
 }
 
 void FluidChangeAreaV2::OnFluidChangeOn(const Ref<WaterSurface>& changed) {

@@ -15,9 +15,9 @@ void Relay(const Collision& collision, Event<>& any, Event<>& water, Event<>& ic
 }  // namespace
 
 void TriggerOnCollision::Describe(Type<TriggerOnCollision>& type) {
-    REFLECT(type, OnEnterCollision, OnStayCollision, OnLeaveCollision, OnIceEnterCollision, OnIceStayCollision,
-            OnIceLeaveCollision, OnWaterEnterCollision, OnWaterStayCollision, OnWaterLeaveCollision,
-            OnGasEnterCollision, OnGasStayCollision, OnGasLeaveCollision);
+    REFLECT(type, OnEnterCollision, OnStayCollision, OnLeaveCollision, OnIceEnterCollision,
+            OnIceStayCollision, OnIceLeaveCollision, OnWaterEnterCollision, OnWaterStayCollision,
+            OnWaterLeaveCollision, OnGasEnterCollision, OnGasStayCollision, OnGasLeaveCollision);
 }
 
 void TriggerOnCollision::OnCollisionEnter(const Collision& collision) {

@@ -1,5 +1,6 @@
 #include "game/components.h"
 
+#include "game/devices/box/box.h"
 #include "game/devices/weather/damage_light.h"
 #include "game/devices/weather/damage_light_mask.h"
 #include "game/devices/weather/light_mask.h"
@@ -8,5 +9,5 @@
 #include "game/devices/weather/wind_mask.h"
 
 void RegisterWeatherComponents() {
-    Register<DamageLight, DamageLightMask, ShapeMask, LightMask, WindArea, WindMask, WeatherArea>();
+    Register<DamageLight, DamageLightMask, ShapeMask, LightMask, WindArea, WindMask, WeatherArea, Box>();
 }

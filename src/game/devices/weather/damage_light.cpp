@@ -38,7 +38,8 @@ void DamageLight::SetTime() {
     if (warning) {
         warning->SetAlpha(1);
         cycle.Insert(fadeSeconds + trueTime, TweenFade(this, *warning, 0, fadeSeconds))
-            .Insert(2 * fadeSeconds + trueTime, TweenFade(this, *warning, 1, falseTime).SetEase(Ease::InQuad));
+            .Insert(2 * fadeSeconds + trueTime,
+                    TweenFade(this, *warning, 1, falseTime).SetEase(Ease::InQuad));
     }
     queue = cycle.SetLoops(Tween::endless);
 }

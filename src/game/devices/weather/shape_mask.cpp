@@ -45,7 +45,8 @@ std::array<Vec2, 4> ShapeMask::BlockCorners() const {
         return box ? box->transform->TransformPoint(box->Offset() + box->Size() * side / 2.f)
                    : block->TransformPoint(side / 2.f);
     };
-    return {corner(point0, {-1, 1}), corner(point1, {1, 1}), corner(point2, {-1, -1}), corner(point3, {1, -1})};
+    return {corner(point0, {-1, 1}), corner(point1, {1, 1}), corner(point2, {-1, -1}),
+            corner(point3, {1, -1})};
 }
 
 void ShapeMask::ChangeDir(Vec2 sourceDir, float maskHeight) {

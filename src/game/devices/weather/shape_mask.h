@@ -12,7 +12,7 @@ class Spline;
 /// places of the drawing order.
 class ShapeMask : public Component {
 public:
-    Ref<Transform> block;  ///< Left empty, it is the parent.
+    Ref<Transform> block;           ///< Left empty, it is the parent.
     Ref<Spline> _shapeController;   ///< Carries the trigger, and the cutter that opens the hole.
     Ref<Spline> _shapeController2;  ///< Carries the cutter that closes it.
     std::string maskStartName = "Water";
