@@ -1,7 +1,23 @@
 #include "game/components.h"
 
+#include "game/editor/commands/re_command_listener_btn.h"
 #include "game/editor/edit_map.h"
+#include "game/editor/edit_map_config.h"
+#include "game/editor/handles/handles.h"
+#include "game/editor/map_bound.h"
+#include "game/editor/save_map.h"
+#include "game/editor/screens/edit_draft_ui.h"
+#include "game/editor/screens/edit_template_ui.h"
+#include "game/editor/screens/edit_ui.h"
+#include "game/editor/screens/map_capture_icon.h"
+#include "game/editor/screens/map_setting_ui.h"
+#include "game/editor/screens/palette.h"
+#include "game/editor/screens/show_load_text.h"
+#include "game/editor/screens/unit_list.h"
+#include "game/editor/units/attachable_base_unit.h"
 
 void RegisterEditorComponents() {
-    Register<EditMap>();
+    Register<AttachableBaseUnit, CameraBound, EditMap, EditMapConfig, EditUnit, MapBound, SaveMap>();
+    Register<CommandManager, ReCommandListenerBtn, RemoveHandle, RotationHandle, TransfomHandle>();
+    Register<EditDraftUI, EditTemplateUI, EditUI, EditUnitClassUI, EditUnitFocusUI, EditUnitUI, ElementDescription, MapCaptureIcon, MapSettingUI, ShowLoadText>();
 }

@@ -5,6 +5,7 @@
 namespace engine {
 class Camera;
 class Slider;
+struct Touch;
 }  // namespace engine
 
 enum class CameraMode { runtime, edit };
@@ -21,6 +22,7 @@ public:
     Vec2 limitX_Position{0};  ///< Left and right. In play, (0, 0) means that neither axis is limited.
     Vec2 limitY_Position{0};  ///< Bottom and top.
     float dragSpeed = 1;
+    float zoomSpeed = 3;
     float minZoom = 1;
     float maxZoom = 10;
 
@@ -28,6 +30,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void FixedUpdate() override;
+    void Update() override;
     void OnDisable() override;
 
     /// Also brings the slider up to date.
@@ -41,9 +44,17 @@ public:
 
 private:
     Vec3 Target() const;
+    void Pan(const Touch& touch);
+    /// Moves the rig, but no further out on a side where the view already reaches its limit.
+    void Shift(Vec2 step);
+    void Pinch(const Touch& a, const Touch& b);
+    void ZoomAtPointer(float notches);
     void Zoom(float size);
 
     float zoomOrigin = 0;
     bool isMove = false;
+    bool isDrag = false;
+    Vec2 dragOrigin{0};     ///< Where the panning finger was last, on screen.
+    float twoTouchTime = 0;  ///< Seconds until one finger may pan again after a pinch.
     Ref<Camera> mainCamera;
 };

@@ -143,6 +143,18 @@ void PlayerFSM::CottrollerResetAfterDeath() {
     }
 }
 
+void PlayerFSM::EndPlay() {
+    CancelInvoke(&PlayerFSM::PlayerDied);
+    CancelInvoke(&PlayerFSM::CottrollerResetAfterDeath);
+    ++_deathCount;
+    std::erase(LevelManager::Instance().diePlayers, this);
+    _completeTween.Complete();
+    getHurtTime = -invincibilityTime;
+    isJumpPressed = false;
+    SetChargeStateDuration(0);
+    SetControl(false);
+}
+
 void PlayerFSM::TryRebornByAd() {
     const Ref<UIController> hud = UIController::instance();
     if (LifeLeafManager::Instance().lifeLeafCount <= 0) {

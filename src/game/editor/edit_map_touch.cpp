@@ -1,0 +1,83 @@
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/core/lists.h"
+#include "game/core/ui_extension.h"
+#include "game/editor/edit_map.h"
+
+bool EditMap::inUI() const {
+    if (Input::TouchCount() == 0) {
+        return false;
+    }
+    const Touch& first = Input::Touches().front();
+    return (first.phase != TouchPhase::Began && _beganInUI) || UiExtension::CheckInUI(first.position);
+}
+
+Vec2 EditMap::PointerInWorld() { return Ref(Camera::Main())->ScreenToWorldPoint(Input::PointerPosition()); }
+
+void EditMap::Update() {
+    // A hand that means to tap still moves a little.
+    constexpr float tapSlop = 6;
+    if (Input::TouchCount() == 0) {
+        return;
+    }
+    const Touch& touch = Input::Touches().front();
+    if (touch.phase == TouchPhase::Began) {
+        _beganInUI = inUI();
+        _touchStart = touch.position;
+        hasMoved = false;
+    }
+    hasMoved = hasMoved || Input::TouchCount() > 1 || Distance(touch.position, _touchStart) > tapSlop;
+
+    // A drag ends wherever and however its finger leaves, or it would hold the editor for good.
+    if (touch.IsOver()) {
+        EndDrag();
+        if (touch.phase == TouchPhase::Ended && !hasMoved && !inUI()) {
+            SelectUnderPointer();
+        }
+    } else if (Input::TouchCount() > 1 || _beganInUI) {
+        return;
+    } else if (touch.phase == TouchPhase::Began) {
+        BeginTouch();
+    } else if (touch.phase == TouchPhase::Moved && dragObject) {
+        dragObject->StayDrag();
+    }
+}
+
+void EditMap::BeginTouch() {
+    const Vec2 point = PointerInWorld();
+    Physics::OverlapPointAll(_raycastHit2Ds, point);
+    for (const Collider* hit : _raycastHit2Ds) {
+        if (const auto handle = Ref<IDragScene>::Cast(dynamic_cast<Component*>(hit->GetComponent<IDragScene>())); handle && !isDrag) {
+            dragObject = handle;
+            handle->EnterDrag(point);
+            isDrag = true;
+            return;
+        }
+    }
+}
+
+void EditMap::EndDrag() {
+    // The handle may have been destroyed meanwhile; a drag from the palette has none, and ends itself.
+    if (dragObject.GetHandle().IsSet()) {
+        if (const Ref<IDragScene> handle = std::exchange(dragObject, nullptr)) {
+            handle->ExitDrag();
+        }
+        isDrag = false;
+    }
+}
+
+void EditMap::SelectUnderPointer() {
+    Physics::OverlapPointAll(_raycastHit2Ds, PointerInWorld());
+    std::vector<EditUnit*> units;
+    for (const Collider* hit : _raycastHit2Ds) {
+        if (auto* unit = hit->GetComponent<EditUnit>()) {
+            AddOnce(units, unit);
+        }
+    }
+    if (!units.empty()) {
+        _currentIndex = (_currentIndex + 1) % static_cast<int>(units.size());
+        FocusEditUnit(*units[_currentIndex], false);
+    }
+}

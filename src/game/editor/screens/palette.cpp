@@ -1,0 +1,59 @@
+#include "game/editor/screens/palette.h"
+
+#include "engine/input/input.h"
+#include "engine/localisation/localized_text.h"
+#include "engine/ui/text.h"
+#include "game/editor/commands/unit_commands.h"
+#include "game/editor/edit_map.h"
+#include "game/editor/save_map.h"
+#include "game/editor/screens/edit_ui.h"
+
+void EditUnitUI::Describe(Type<EditUnitUI>& type) { REFLECT(type, unitTemplate, isDragging); }
+
+void EditUnitUI::OnBeginDrag(const PointerEvent&) {
+    EditMap& editor = EditMap::Instance();
+    if (!editor.isEdit || editor.isDrag || editor.Saver().IsLoading()) {
+        return;
+    }
+    isDragging = true;
+    editor.isDrag = true;
+    _draggedUnit = editor.AddEditUnit(unitTemplate);
+    EditUI::Instance().UpdateHierarchyUI();
+    EditUI::Instance().SwitchButtonUI(false);
+    CreatEditUnitCommand::Record(*_draggedUnit);
+}
+
+void EditUnitUI::Update() {
+    if (!isDragging) {
+        return;
+    }
+    EditMap& editor = EditMap::Instance();
+    const bool canPlace = _draggedUnit && editor.isEdit;
+    if (canPlace) {
+        _draggedUnit->transform->SetPosition(Vec3(EditMap::PointerInWorld(), 0));
+        editor.ShowOrHideHandle(false);
+    }
+    if (std::ranges::all_of(Input::Touches(), &Touch::IsOver) || !canPlace) {
+        isDragging = false;
+        editor.isDrag = false;
+        if (canPlace) {
+            editor.FocusEditUnit(*_draggedUnit, false);
+        }
+        EditUI::Instance().SwitchButtonUI(editor.isEdit);
+    }
+}
+
+void ElementDescription::Describe(Type<ElementDescription>& type) { REFLECT(type, keyPrefix, AddElement); }
+
+void ElementDescription::Awake() {
+    if (!keyPrefix.empty()) {
+        AddElement(keyPrefix);
+    }
+}
+
+void ElementDescription::AddElement(const std::string& elementName) {
+    if (const Text* text = GetComponentInChildren<Text>(Inactive::Include)) {
+        auto* binder = text->GetComponent<LocalizedText>();
+        (binder ? *binder : text->object->AddComponent<LocalizedText>()).Bind(elementName + object->name, text->text);
+    }
+}
