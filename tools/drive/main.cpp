@@ -9,6 +9,11 @@
 #include "engine/core/temporary_folder.h"
 #include "engine/net/pacing.h"
 #include "engine/scene/scenes.h"
+#include "game/core/scene_indexes.h"
+#include "game/editor/edit_map.h"
+#include "game/editor/map_paths.h"
+#include "game/editor/save_map.h"
+#include "game/editor/screens/edit_ui.h"
 
 using namespace engine;
 using drive::Driver;
@@ -29,6 +34,24 @@ void Boot(const Launch& launch, Driver& driver) {
     do {
         driver.Frames(1);
     } while (Scenes::IsLoading() && ++frames < mostFrames);
+}
+
+/// `map FILE`: the file becomes a draft under its own name, and is opened in the editor.
+void OpenMap(Driver& driver, drive::Words& words) {
+    const std::string file = words.Text("a map file");
+    words.RequireDone();
+    const std::string name = MapPaths::NameIn(file);
+    Files::Copy(Assets::Find(file).value_or(std::filesystem::absolute(file)), MapPaths::Draft(name));
+    Scenes::LoadNow(scenes::workshopEdit);
+    driver.Frames(1);
+    SaveMap& saver = EditMap::Instance().Saver();
+    if (!saver.Load(MapPaths::Draft(name))) {
+        throw DataError("the editor refused that map");
+    }
+    EditUI::Instance().SetMapName(name);
+    do {
+        driver.Frames(1);
+    } while (saver.IsLoading());
 }
 
 }  // namespace
@@ -52,6 +75,7 @@ int main(int argumentCount, char** arguments) try {
             engine.Frame(Driver::frameTime);
         },
         [](std::string_view line) { std::cout << line << std::endl; });
+    driver.Define("map", OpenMap);
     Boot(launch, driver);
     driver.Run(ReadScript(script));
 } catch (const std::exception& error) {

@@ -7,11 +7,14 @@ namespace {
 using Listeners = std::vector<MessageEventCenter::CallBack>;
 
 struct Table {
-    /// A running broadcast shares its list, so that a map's thousands of units are not copied for every message.
+    /// A running broadcast shares its list, so that a map's thousands of units are not copied for every
+    /// message.
     std::map<MessageType, std::shared_ptr<Listeners>> m_EventTable;
 };
 
-auto& EventTable() { return Service<Table>().m_EventTable; }
+auto& EventTable() {
+    return Service<Table>().m_EventTable;
+}
 
 /// The code's list, made if it is missing, and no longer shared with any broadcast.
 Listeners& ListToChange(MessageType eventType) {

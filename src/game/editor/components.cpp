@@ -19,5 +19,6 @@
 void RegisterEditorComponents() {
     Register<AttachableBaseUnit, CameraBound, EditMap, EditMapConfig, EditUnit, MapBound, SaveMap>();
     Register<CommandManager, ReCommandListenerBtn, RemoveHandle, RotationHandle, TransfomHandle>();
-    Register<EditDraftUI, EditTemplateUI, EditUI, EditUnitClassUI, EditUnitFocusUI, EditUnitUI, ElementDescription, MapCaptureIcon, MapSettingUI, ShowLoadText>();
+    Register<EditDraftUI, EditTemplateUI, EditUI, EditUnitClassUI, EditUnitFocusUI, EditUnitUI,
+             ElementDescription, MapCaptureIcon, MapSettingUI, ShowLoadText>();
 }

@@ -22,8 +22,11 @@ constexpr int gridReach = 100;
 }  // namespace
 
 void EditMap::Describe(Type<EditMap>& type) {
-    REFLECT(type, currentEditUnit, currentEditUnits, ControlUI, ToolHandle, lineTemplate, isEdit, isRunScene, tutorialObject, isGrid, isDrag, playerFsm, mapNameMaxNumber, editUnitTemplateTable);
-    REFLECT(type, SwitchEditOrRun, GetDefaultTemplateName, SaveDefaultTemplate, RemoveCurrentEditUnit, UnFocusEditUnit, ShowOrHideHandle, ZoomHandle, SwitchAllTerrainPoint, SwitchGrid, ShowGrid, HideGrid, IsShowGrid, GetGridPosition);
+    REFLECT(type, currentEditUnit, currentEditUnits, ControlUI, ToolHandle, lineTemplate, isEdit, isRunScene,
+            tutorialObject, isGrid, isDrag, playerFsm, mapNameMaxNumber, editUnitTemplateTable);
+    REFLECT(type, SwitchEditOrRun, GetDefaultTemplateName, SaveDefaultTemplate, RemoveCurrentEditUnit,
+            UnFocusEditUnit, ShowOrHideHandle, ZoomHandle, SwitchAllTerrainPoint, SwitchGrid, ShowGrid,
+            HideGrid, IsShowGrid, GetGridPosition);
     type.Member<Overload<int>(&EditMap::RemoveEditUnit)>("RemoveEditUnit");
     type.Property<&EditMap::inUI>("inUI");
 }
@@ -50,7 +53,8 @@ void EditMap::OpenSharedMap() {
     constexpr float secondsBeforePlay = 0.1f;
     Log::Info("加载他人地图");
     const MapNet* net = MapNet::Existing();
-    if (!net || !net->mapData || !MapPaths::IsValidName(net->mapData->name) || !Saver().Load(MapPaths::Download(net->mapData->name))) {
+    if (!net || !net->mapData || !MapPaths::IsValidName(net->mapData->name) ||
+        !Saver().Load(MapPaths::Download(net->mapData->name))) {
         EditUI::Instance().NoticeTranslationKey("地图工坊/地图读取失败");
     }
     Invoke(&EditMap::SwitchEditOrRun, secondsBeforePlay);
@@ -71,11 +75,17 @@ MapBound* EditMap::_MapBound() {
     return mapBound.Get();
 }
 
-SaveMap& EditMap::Saver() const { return *Ref(GetComponent<SaveMap>()); }
+SaveMap& EditMap::Saver() const {
+    return *Ref(GetComponent<SaveMap>());
+}
 
-std::string EditMap::GetDefaultTemplateName() { return Preferences::GetString(templateKey, "空白"); }
+std::string EditMap::GetDefaultTemplateName() {
+    return Preferences::GetString(templateKey, "空白");
+}
 
-void EditMap::SaveDefaultTemplate(const std::string& name) { Preferences::SetString(templateKey, name); }
+void EditMap::SaveDefaultTemplate(const std::string& name) {
+    Preferences::SetString(templateKey, name);
+}
 
 void EditMap::SwitchEditOrRun() {
     if (Saver().IsLoading()) {
@@ -140,11 +150,16 @@ void EditMap::EnterEdit() {
     }
 }
 
-bool EditMap::CanCreate(EditUnitType type) const { return type == EditUnitType::Player || editUnitTemplateTable->UnitsDic.contains(type); }
+bool EditMap::CanCreate(EditUnitType type) const {
+    return type == EditUnitType::Player || editUnitTemplateTable->UnitsDic.contains(type);
+}
 
-EditUnit& EditMap::AddEditUnit(const Template& source) { return *currentEditUnits.emplace_back(Instantiate(source).GetComponent<EditUnit>()); }
+EditUnit& EditMap::AddEditUnit(const Template& source) {
+    return *currentEditUnits.emplace_back(Instantiate(source).GetComponent<EditUnit>());
+}
 
-EditUnit* EditMap::CreateEditUnitByData(int id, EditUnitType type, Vec3 position, const UnitRecord& record, bool updateUI) {
+EditUnit* EditMap::CreateEditUnitByData(int id, EditUnitType type, Vec3 position, const UnitRecord& record,
+                                        bool updateUI) {
     if (type == EditUnitType::Player) {
         PlayerUnit().id = id;
         playerFsm->transform->SetPosition(position);
@@ -187,7 +202,8 @@ void EditMap::RemoveEditUnit(EditUnit* unit) {
         currentEditUnit = nullptr;
     }
     for (const Ref<EditUnit>& other : currentEditUnits) {
-        if (other && other != unit && other->transform->Parent() && other->transform->Parent()->GetComponentInParent<EditUnit>() == unit) {
+        if (other && other != unit && other->transform->Parent() &&
+            other->transform->Parent()->GetComponentInParent<EditUnit>() == unit) {
             other->transform->SetParent(nullptr);
         }
     }
@@ -206,10 +222,13 @@ void EditMap::Discard(EditUnit& unit) {
     unit.object->SetActive(false);
 }
 
-EditUnit& EditMap::PlayerUnit() const { return *Ref(playerFsm->GetComponent<EditUnit>()); }
+EditUnit& EditMap::PlayerUnit() const {
+    return *Ref(playerFsm->GetComponent<EditUnit>());
+}
 
 EditUnit* EditMap::ReturnEditUnitById(int id) const {
-    const auto found = std::ranges::find_if(currentEditUnits, [id](const Ref<EditUnit>& unit) { return unit && unit->id == id; });
+    const auto found = std::ranges::find_if(
+        currentEditUnits, [id](const Ref<EditUnit>& unit) { return unit && unit->id == id; });
     return found == currentEditUnits.end() ? nullptr : found->Get();
 }
 
@@ -220,7 +239,8 @@ std::vector<EditUnit*> EditMap::SortedUnits() const {
             units.push_back(unit.Get());
         }
     }
-    std::ranges::sort(units, {}, [](const EditUnit* unit) { return std::pair(unit->editUnitType, unit->id); });
+    std::ranges::sort(units, {},
+                      [](const EditUnit* unit) { return std::pair(unit->editUnitType, unit->id); });
     return units;
 }
 
@@ -308,5 +328,6 @@ void EditMap::HideGrid() {
 }
 
 Vec3 EditMap::GetGridPosition(Vec3 position, float snapValue) {
-    return {std::nearbyint(position.x / snapValue) * snapValue, std::nearbyint(position.y / snapValue) * snapValue, position.z};
+    return {std::nearbyint(position.x / snapValue) * snapValue,
+            std::nearbyint(position.y / snapValue) * snapValue, position.z};
 }

@@ -15,8 +15,8 @@ class MapBound;
 class PlayerFSM;
 class SaveMap;
 
-/// The map editor's core, in the workshop's edit and run scenes: the map's units, the focus and its handles, the grid,
-/// and the switch between editing and playing. Touches are in edit_map_touch.cpp.
+/// The map editor's core, in the workshop's edit and run scenes: the map's units, the focus and its handles,
+/// the grid, and the switch between editing and playing. Touches are in edit_map_touch.cpp.
 class EditMap : public SceneSingleton<EditMap> {
 public:
     static constexpr const char* FirstEditMapKey = "FirstEditMap";
@@ -62,7 +62,8 @@ public:
 
     bool CanCreate(EditUnitType type) const;
     /// For the player it moves the first drop, and gives null.
-    EditUnit* CreateEditUnitByData(int id, EditUnitType type, Vec3 position, const UnitRecord& record, bool updateUI);
+    EditUnit* CreateEditUnitByData(int id, EditUnitType type, Vec3 position, const UnitRecord& record,
+                                   bool updateUI);
     /// A new unit as its template has it, with a new id.
     EditUnit& AddEditUnit(const Template& source);
     static void UpdateEditUnitByData(EditUnit* unit, const UnitRecord& record, bool updateUI);
@@ -77,7 +78,9 @@ public:
     EditUnit& PlayerUnit() const;
     EditUnit* ReturnEditUnitById(int id) const;
     template <class T>
-    T* ReturnEditUnitByTypeAndId(int id) const { return dynamic_cast<T*>(ReturnEditUnitById(id)); }
+    T* ReturnEditUnitByTypeAndId(int id) const {
+        return dynamic_cast<T*>(ReturnEditUnitById(id));
+    }
     /// By kind, then by id.
     template <class T>
     std::vector<T*> ReturnEditUnitArray() const {

@@ -14,7 +14,9 @@ bool EditMap::inUI() const {
     return (first.phase != TouchPhase::Began && _beganInUI) || UiExtension::CheckInUI(first.position);
 }
 
-Vec2 EditMap::PointerInWorld() { return Ref(Camera::Main())->ScreenToWorldPoint(Input::PointerPosition()); }
+Vec2 EditMap::PointerInWorld() {
+    return Ref(Camera::Main())->ScreenToWorldPoint(Input::PointerPosition());
+}
 
 void EditMap::Update() {
     // A hand that means to tap still moves a little.
@@ -49,7 +51,9 @@ void EditMap::BeginTouch() {
     const Vec2 point = PointerInWorld();
     Physics::OverlapPointAll(_raycastHit2Ds, point);
     for (const Collider* hit : _raycastHit2Ds) {
-        if (const auto handle = Ref<IDragScene>::Cast(dynamic_cast<Component*>(hit->GetComponent<IDragScene>())); handle && !isDrag) {
+        if (const auto handle =
+                Ref<IDragScene>::Cast(dynamic_cast<Component*>(hit->GetComponent<IDragScene>()));
+            handle && !isDrag) {
             dragObject = handle;
             handle->EnterDrag(point);
             isDrag = true;

@@ -4,10 +4,13 @@
 #include "game/editor/edit_map.h"
 #include "game/editor/id_generator.h"
 
-float RoundedForRecord(float number) { return static_cast<float>(std::nearbyint(number * 1e4) / 1e4); }
+float RoundedForRecord(float number) {
+    return static_cast<float>(std::nearbyint(number * 1e4) / 1e4);
+}
 
 void EditUnit::Describe(Type<EditUnit>& type) {
-    REFLECT(type, id, editUnitType, DetailUI, displayName, rotateAble, EditorModeInit, PlayModeInit, OnChangeEditorMode, AttachTargetPlatform);
+    REFLECT(type, id, editUnitType, DetailUI, displayName, rotateAble, EditorModeInit, PlayModeInit,
+            OnChangeEditorMode, AttachTargetPlatform);
 }
 
 void EditUnit::Awake() {
@@ -47,7 +50,9 @@ void EditUnit::OnChangeEditorMode(bool isEditorMode) {
     isEditorMode ? EditorModeInit() : PlayModeInit();
 }
 
-float EditUnit::StoredAngle() const { return 0 - NormalizeAngle(RoundedForRecord(transform->Angle())); }
+float EditUnit::StoredAngle() const {
+    return 0 - NormalizeAngle(RoundedForRecord(transform->Angle()));
+}
 
 void EditUnit::AttachTargetPlatform() {
     const int platformId = AttachedPlatformId();
@@ -74,7 +79,8 @@ void EditUnit::RideOn(const EditUnit* platform) {
     int depth = 0;
     for (const Transform* above = carrier; above; above = above->Parent()) {
         if (above == transform || ++depth > deepestNesting) {
-            Log::Warning("{} cannot ride on {}: the platforms form a ring, or too long a chain", object->name, platform->object->name);
+            Log::Warning("{} cannot ride on {}: the platforms form a ring, or too long a chain", object->name,
+                         platform->object->name);
             carrier = nullptr;
             break;
         }

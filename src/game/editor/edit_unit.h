@@ -3,10 +3,11 @@
 #include "game/editor/edit_unit_type.h"
 #include "game/editor/unit_record.h"
 
-/// Whatever the editor can place, configure, save and play-test. It sits on the root of its kind's template, beside a
-/// collider by which taps select it, and configures the device that the template carries.
+/// Whatever the editor can place, configure, save and play-test. It sits on the root of its kind's template,
+/// beside a collider by which taps select it, and configures the device that the template carries.
 ///
-/// A kind with settings overrides `SaveRecord` and `ApplyRecord`; one that can ride on a platform, `AttachedPlatformId`.
+/// A kind with settings overrides `SaveRecord` and `ApplyRecord`; one that can ride on a platform,
+/// `AttachedPlatformId`.
 class EditUnit : public Component {
 public:
     int id = 0;  ///< Unique within the map. Records and commands name units by it; below 1 means none.
@@ -38,7 +39,8 @@ public:
     virtual Transform* MoveTransform() const { return nullptr; }
     /// The platform that its record says it rides on.
     virtual int AttachedPlatformId() const { return -1; }
-    /// Rides on that platform from now on, keeping its place; on nothing, where there is no such platform yet.
+    /// Rides on that platform from now on, keeping its place; on nothing, where there is no such platform
+    /// yet.
     void AttachTargetPlatform();
     /// Told of every unit that is made from a record, or removed. An override calls these too.
     virtual void OnPlatformCreate(int unitId, const Ref<EditUnit>& unit);

@@ -43,5 +43,6 @@ constexpr std::pair<EditUnitType, const char*> shownNames[] = {
 
 std::string ShownName(EditUnitType type) {
     const auto found = std::ranges::find(shownNames, type, [](const auto& entry) { return entry.first; });
-    return found == std::end(shownNames) ? fmt::format("还未起名?{}", static_cast<int>(type)) : VornicExpansion::GetTranslationText(found->second);
+    return found == std::end(shownNames) ? fmt::format("还未起名?{}", static_cast<int>(type))
+                                         : VornicExpansion::GetTranslationText(found->second);
 }

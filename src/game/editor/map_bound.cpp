@@ -4,7 +4,9 @@
 #include "engine/render/line_renderer.h"
 #include "game/core/ui_extension.h"
 
-void BoundLines::Describe(Type<BoundLines>& type) { REFLECT(type, LineRenderers, UpdateLineRender); }
+void BoundLines::Describe(Type<BoundLines>& type) {
+    REFLECT(type, LineRenderers, UpdateLineRender);
+}
 
 void BoundLines::SetLineRender(LineRenderer& line, Vec2 position, Vec2 start, Vec2 end, Vec2 offset) {
     line.transform->SetPosition(position);
@@ -58,5 +60,6 @@ void MapBound::LateUpdate() {
 }
 
 bool MapBound::CameraInMapBounds() const {
-    return !cameraBound || (Bound().Contains(cameraBound->CameraBounds().min) && Bound().Contains(cameraBound->CameraBounds().max));
+    return !cameraBound || (Bound().Contains(cameraBound->CameraBounds().min) &&
+                            Bound().Contains(cameraBound->CameraBounds().max));
 }

@@ -52,8 +52,12 @@ public:
     Vec3 TopPosition() const { return topPoint->Position(); }
     Vec2 WidthRange() const { return {LeftPosition().x, RightPosition().x}; }
     Vec2 HeightRange() const { return {DownPosition().y, TopPosition().y}; }
-    Vec2 Center() const { return Vec2(LeftPosition().x + RightPosition().x, TopPosition().y + DownPosition().y) / 2.f; }
-    Vec2 BoundSize() const { return glm::abs(Vec2(RightPosition().x - LeftPosition().x, TopPosition().y - DownPosition().y)); }
+    Vec2 Center() const {
+        return Vec2(LeftPosition().x + RightPosition().x, TopPosition().y + DownPosition().y) / 2.f;
+    }
+    Vec2 BoundSize() const {
+        return glm::abs(Vec2(RightPosition().x - LeftPosition().x, TopPosition().y - DownPosition().y));
+    }
     Rect Bound() const { return Rect::Around(Center(), BoundSize()); }
     bool CameraInMapBounds() const;
 

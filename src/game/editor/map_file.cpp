@@ -50,10 +50,13 @@ MapFile MapFile::Read(const SaveFile& file) {
             throw DataError("a unit lies too far out").In(unit.name);
         }
         const bool hasRecord = file.Has(unit.name) && usedKeys.insert(unit.name).second;
-        map.records.push_back(hasRecord ? UnitRecord{std::string(file.StoredType(unit.name)), file.StoredValue(unit.name)} : UnitRecord());
+        map.records.push_back(
+            hasRecord ? UnitRecord{std::string(file.StoredType(unit.name)), file.StoredValue(unit.name)}
+                      : UnitRecord());
     }
     map.skins = Optional(file, SkinDataKey, SkinManager::DefaultSkinData());
-    if (const auto forms = Optional(file, SettingDataKey, map.forms); std::ranges::any_of(forms, &StateItem::b)) {
+    if (const auto forms = Optional(file, SettingDataKey, map.forms);
+        std::ranges::any_of(forms, &StateItem::b)) {
         map.forms = forms;
     }
     return map;

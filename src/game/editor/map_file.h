@@ -32,8 +32,8 @@ struct MapFile {
     SkinManager::SkinList skins;
     LevelManager::AllowedForms forms = LevelManager::AllFormsAllowed();
 
-    /// Checks a stranger's file. Ids that repeat, and damaged skins or forms, are repaired; a missing or damaged list of
-    /// units, too many of them, or one absurdly far out throws DataError.
+    /// Checks a stranger's file. Ids that repeat, and damaged skins or forms, are repaired; a missing or
+    /// damaged list of units, too many of them, or one absurdly far out throws DataError.
     static MapFile Read(const SaveFile& file);
     SaveFile Write() const;
 };

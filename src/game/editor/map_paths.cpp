@@ -10,7 +10,8 @@
 namespace MapPaths {
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> shippedNames[] = {{"Official", "官方模版"}, {"Blank", "空白"}};
+constexpr std::pair<std::string_view, std::string_view> shippedNames[] = {{"Official", "官方模版"},
+                                                                          {"Blank", "空白"}};
 
 std::string FileIn(std::string_view folder, std::string_view name, std::string_view ending) {
     if (!IsValidName(name)) {
@@ -22,30 +23,47 @@ std::string FileIn(std::string_view folder, std::string_view name, std::string_v
 }  // namespace
 
 bool IsValidName(std::string_view name) {
-    const auto isForbidden = [](unsigned char byte) { return byte < ' ' || byte == 0x7F || byte == '/' || byte == '\\'; };
-    return name.find_first_not_of(' ') != name.npos && !name.starts_with('.') && std::ranges::none_of(name, isForbidden) && engine::Utf8::IsValid(name);
+    const auto isForbidden = [](unsigned char byte) {
+        return byte < ' ' || byte == 0x7F || byte == '/' || byte == '\\';
+    };
+    return name.find_first_not_of(' ') != name.npos && !name.starts_with('.') &&
+           std::ranges::none_of(name, isForbidden) && engine::Utf8::IsValid(name);
 }
 
-std::string Draft(std::string_view name) { return FileIn(draftFolder, name, extension); }
+std::string Draft(std::string_view name) {
+    return FileIn(draftFolder, name, extension);
+}
 
-std::string Download(std::string_view name) { return FileIn("./DownloadMaps/", name, extension); }
+std::string Download(std::string_view name) {
+    return FileIn("./DownloadMaps/", name, extension);
+}
 
-std::string Icon(std::string_view name) { return FileIn("./Icons/", name, ".jpg"); }
+std::string Icon(std::string_view name) {
+    return FileIn("./Icons/", name, ".jpg");
+}
 
-std::string TemplateFile(std::string_view fileName) { return fmt::format("{}/{}{}", templateFolder, fileName, extension); }
+std::string TemplateFile(std::string_view fileName) {
+    return fmt::format("{}/{}{}", templateFolder, fileName, extension);
+}
 
-std::string TemplateIcon(std::string_view fileName) { return fmt::format("{}/{}.jpg", templateFolder, fileName); }
+std::string TemplateIcon(std::string_view fileName) {
+    return fmt::format("{}/{}.jpg", templateFolder, fileName);
+}
 
 std::string TemplateName(std::string_view fileName) {
-    const auto shipped = std::ranges::find(shippedNames, fileName, [](const auto& names) { return names.first; });
+    const auto shipped =
+        std::ranges::find(shippedNames, fileName, [](const auto& names) { return names.first; });
     return std::string(shipped == std::end(shippedNames) ? fileName : shipped->second);
 }
 
 std::string TemplateFileName(std::string_view name) {
-    const auto shipped = std::ranges::find(shippedNames, name, [](const auto& names) { return names.second; });
+    const auto shipped =
+        std::ranges::find(shippedNames, name, [](const auto& names) { return names.second; });
     return std::string(shipped == std::end(shippedNames) ? name : shipped->first);
 }
 
-std::string NameIn(std::string_view path) { return engine::Path(path).stem(); }
+std::string NameIn(std::string_view path) {
+    return engine::Path(path).stem();
+}
 
 }  // namespace MapPaths

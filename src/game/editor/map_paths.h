@@ -10,7 +10,8 @@ inline constexpr const char* draftFolder = "./MyMaps/";
 inline constexpr const char* templateFolder = "TemplateMaps";
 inline constexpr const char* extension = ".es3";
 
-/// Whether it can name a file that stays inside its folder: not blank, no slashes or control characters, no leading dot.
+/// Whether it can name a file that stays inside its folder: not blank, no slashes or control characters, no
+/// leading dot.
 bool IsValidName(std::string_view name);
 
 /// These three throw FileError for a name that is not valid.
@@ -20,7 +21,8 @@ std::string Icon(std::string_view name);
 
 std::string TemplateFile(std::string_view fileName);
 std::string TemplateIcon(std::string_view fileName);
-/// The name under which the preferences keep a template: "官方模版" for the file "Official", "空白" for "Blank".
+/// The name under which the preferences keep a template: "官方模版" for the file "Official", "空白" for
+/// "Blank".
 std::string TemplateName(std::string_view fileName);
 std::string TemplateFileName(std::string_view name);
 

@@ -32,13 +32,19 @@ bool Attempt(Operation operation) {
 }  // namespace
 
 void SaveMap::Describe(Type<SaveMap>& type) {
-    REFLECT(type, saveName, _unitIndexs, isFirstTime, _isLoading, Save, LoadTemplate, DeleteLastEditUnits, CopyCurrentMapToPath, Delete, CheckSaveFileExit, SetSaveName, GetSaveFilePath, OpenSaveFolder);
+    REFLECT(type, saveName, _unitIndexs, isFirstTime, _isLoading, Save, LoadTemplate, DeleteLastEditUnits,
+            CopyCurrentMapToPath, Delete, CheckSaveFileExit, SetSaveName, GetSaveFilePath, OpenSaveFolder);
     type.Member<Overload<const std::string&>(&SaveMap::Load)>("Load");
 }
 
-void SaveMap::OnEnable() { MessageEventCenter::AddListener(MessageType::EditorMapMessage, this, &SaveMap::OnChangeEditMapModeChange); }
+void SaveMap::OnEnable() {
+    MessageEventCenter::AddListener(MessageType::EditorMapMessage, this, &SaveMap::OnChangeEditMapModeChange);
+}
 
-void SaveMap::OnDisable() { MessageEventCenter::RemoveListener(MessageType::EditorMapMessage, this, &SaveMap::OnChangeEditMapModeChange); }
+void SaveMap::OnDisable() {
+    MessageEventCenter::RemoveListener(MessageType::EditorMapMessage, this,
+                                       &SaveMap::OnChangeEditMapModeChange);
+}
 
 MapFile SaveMap::Gather() const {
     MapFile map;
@@ -46,7 +52,11 @@ MapFile SaveMap::Gather() const {
         const Vec3 position = unit->transform->Position();
         const std::string kind(EnumName(unit->editUnitType));
         map.records.push_back(EditMap::GetEditUnitSaveData(*unit));
-        map.units.push_back({unit->id, kind + std::to_string(map.units.size()), kind, {RoundedForRecord(position.x), RoundedForRecord(position.y), RoundedForRecord(position.z)}});
+        map.units.push_back(
+            {unit->id,
+             kind + std::to_string(map.units.size()),
+             kind,
+             {RoundedForRecord(position.x), RoundedForRecord(position.y), RoundedForRecord(position.z)}});
     }
     map.skins = SkinManager::Instance().GetSaveSkinData();
     map.forms = LevelManager::Instance().statesChangeList;
@@ -80,7 +90,8 @@ bool SaveMap::Load(const std::string& path) {
 
 bool SaveMap::LoadTemplate(const std::string& fileName) {
     SaveFile file;
-    return Attempt([&] { file = SaveFile::Parse(Assets::Read(MapPaths::TemplateFile(fileName))); }) && Load(file, "", true);
+    return Attempt([&] { file = SaveFile::Parse(Assets::Read(MapPaths::TemplateFile(fileName))); }) &&
+           Load(file, "", true);
 }
 
 bool SaveMap::Load(const SaveFile& file, const std::string& showPath, bool isTemplate) {
@@ -93,10 +104,14 @@ bool SaveMap::Load(const SaveFile& file, const std::string& showPath, bool isTem
 }
 
 void SaveMap::Begin(MapFile map, std::string showPath, bool isTemplate) {
-    WhenLoaded([this, map = std::move(map), showPath = std::move(showPath), isTemplate]() mutable { StartRoutine(Build(std::move(map), showPath, isTemplate)); });
+    WhenLoaded([this, map = std::move(map), showPath = std::move(showPath), isTemplate]() mutable {
+        StartRoutine(Build(std::move(map), showPath, isTemplate));
+    });
 }
 
-void SaveMap::WhenLoaded(std::function<void()> action) { _isLoading ? _waiting.push_back(std::move(action)) : action(); }
+void SaveMap::WhenLoaded(std::function<void()> action) {
+    _isLoading ? _waiting.push_back(std::move(action)) : action();
+}
 
 Task<> SaveMap::Build(MapFile map, std::string showPath, bool isTemplate) {
     using Stopwatch = std::chrono::steady_clock;
@@ -122,12 +137,14 @@ Task<> SaveMap::Build(MapFile map, std::string showPath, bool isTemplate) {
             Log::Error("类型出错了{}", entry.type);
             continue;
         }
-        if (const double slice = std::chrono::duration<double>(Stopwatch::now() - sliceStart).count(); slice > longestSlice) {
+        if (const double slice = std::chrono::duration<double>(Stopwatch::now() - sliceStart).count();
+            slice > longestSlice) {
             waited += slice;
             co_await NextFrame();
             sliceStart = Stopwatch::now();
         }
-        Guard(GetHandle(), [&] { editor.CreateEditUnitByData(entry.id, *kind, entry.position, map.records[i], false); });
+        Guard(GetHandle(),
+              [&] { editor.CreateEditUnitByData(entry.id, *kind, entry.position, map.records[i], false); });
     }
     Log::Info("地图加载数量：{0} 时间:{1}", map.units.size(), waited);
     _isLoading = false;
@@ -170,7 +187,8 @@ void SaveMap::OnChangeEditMapModeChange(bool editMode) {
     }
     if (!editMode) {
         Log::Info("保存默认地图存档");
-        // The return to edit mode uses the copy in memory, so that a full disk cannot cost the player the map.
+        // The return to edit mode uses the copy in memory, so that a full disk cannot cost the player the
+        // map.
         _workingCopy = Gather();
         _isWorkingCopyOnDisk = Save(SaveFile::defaultPath);
     } else if (_workingCopy) {
@@ -180,17 +198,21 @@ void SaveMap::OnChangeEditMapModeChange(bool editMode) {
 }
 
 bool SaveMap::CopyCurrentMapToPath(const std::string& path) const {
-    return _isWorkingCopyOnDisk && Files::Exists(SaveFile::defaultPath) && Attempt([&] { Files::Copy(SaveFile::defaultPath, path); });
+    return _isWorkingCopyOnDisk && Files::Exists(SaveFile::defaultPath) &&
+           Attempt([&] { Files::Copy(SaveFile::defaultPath, path); });
 }
 
 bool SaveMap::Delete(const std::string& path) {
     return Attempt([&] { Files::Delete(path); });
 }
 
-bool SaveMap::CheckSaveFileExit(const std::string& path) { return Files::Exists(path); }
+bool SaveMap::CheckSaveFileExit(const std::string& path) {
+    return Files::Exists(path);
+}
 
 bool SaveMap::SaveIcon(const std::string& mapName, const Sprite& picture) {
-    return Attempt([&] { Files::Write(MapPaths::Icon(mapName), picture.ToBitmap().EncodeJpeg(iconQuality)); });
+    return Attempt(
+        [&] { Files::Write(MapPaths::Icon(mapName), picture.ToBitmap().EncodeJpeg(iconQuality)); });
 }
 
 Sprite SaveMap::ReadIcon(const std::string& mapName) {
@@ -209,7 +231,10 @@ void SaveMap::LoadIcon(const std::string& mapName, Image& image) {
     }
 }
 
-std::string SaveMap::GetSaveFilePath() const { return saveName.find_first_not_of(' ') == saveName.npos ? SaveFile::defaultPath : saveName + MapPaths::extension; }
+std::string SaveMap::GetSaveFilePath() const {
+    return saveName.find_first_not_of(' ') == saveName.npos ? SaveFile::defaultPath
+                                                            : saveName + MapPaths::extension;
+}
 
 void SaveMap::OpenSaveFolder() const {
     Log::Error("{}", Files::Resolve(SaveFile::defaultPath).string());

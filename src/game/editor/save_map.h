@@ -9,8 +9,8 @@ namespace engine {
 class Image;
 }
 
-/// Saves and loads the open map, and keeps the working copy to which a play-test returns. It sits on the editor's object.
-/// An operation that returns false has logged why, and has changed nothing.
+/// Saves and loads the open map, and keeps the working copy to which a play-test returns. It sits on the
+/// editor's object. An operation that returns false has logged why, and has changed nothing.
 class SaveMap : public Component {
 public:
     static constexpr int iconSide = 512;
@@ -23,7 +23,8 @@ public:
     void OnDisable() override;
 
     bool Save(const std::string& path);
-    /// These two check the whole file first. A large map is then built over several frames, after any load before it.
+    /// These two check the whole file first. A large map is then built over several frames, after any load
+    /// before it.
     bool Load(const std::string& path);
     bool Load(const SaveFile& file, const std::string& showPath, bool isTemplate);
     /// A shipped map, by its file's name. It leaves the player's skins on.

@@ -9,12 +9,15 @@ struct UnitRecord {
     Value data;
 
     template <class T>
-    static UnitRecord Of(const T& record) { return {CodecOf<T>().Name(), ToValue(record)}; }
+    static UnitRecord Of(const T& record) {
+        return {CodecOf<T>().Name(), ToValue(record)};
+    }
 
     explicit operator bool() const { return !type.empty(); }
     bool operator==(const UnitRecord&) const = default;
 
-    /// Nothing where it is of another type, or damaged, which is logged. Its numbers may still be anything finite.
+    /// Nothing where it is of another type, or damaged, which is logged. Its numbers may still be anything
+    /// finite.
     template <class T>
     std::optional<T> As() const {
         try {

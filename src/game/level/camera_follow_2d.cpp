@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/ui/event_system.h"
-#include "game/editor/edit_map.h"
 #include "engine/ui/slider.h"
+#include "game/editor/edit_map.h"
 #include "game/level/level_manager.h"
 #include "game/player/player_fsm.h"
 
@@ -130,7 +130,8 @@ void CameraFollow2D::Update() {
 }
 
 void CameraFollow2D::Pan(const Touch& touch) {
-    // `dragSpeed` is per 1/60 s on a screen 720 pixels high, so that the map stays under the finger on any display.
+    // `dragSpeed` is per 1/60 s on a screen 720 pixels high, so that the map stays under the finger on any
+    // display.
     const float perPixel = 720.f / 60 / static_cast<float>(App().screenSize.y);
     if (touch.phase == TouchPhase::Moved && isDrag) {
         const float zoom = (MainCamera().orthographicSize - minZoom) / (maxZoom - minZoom) + 0.5f;
@@ -145,7 +146,8 @@ void CameraFollow2D::Shift(Vec2 step) {
     const Vec2 position = transform->Position();
     for (const int axis : {0, 1}) {
         const Vec2 limits = axis == 0 ? limitX_Position : limitY_Position;
-        const float room = step[axis] < 0 ? position[axis] - reach[axis] - limits[0] : limits[1] - reach[axis] - position[axis];
+        const float room = step[axis] < 0 ? position[axis] - reach[axis] - limits[0]
+                                          : limits[1] - reach[axis] - position[axis];
         step[axis] = Sign(step[axis]) * std::min(std::abs(step[axis]), std::max(room, 0.f));
     }
     transform->Translate(step);
@@ -153,7 +155,8 @@ void CameraFollow2D::Shift(Vec2 step) {
 
 void CameraFollow2D::Pinch(const Touch& a, const Touch& b) {
     constexpr float secondsWithoutPanning = 0.5f;
-    const float closing = Distance(a.position - a.delta, b.position - b.delta) - Distance(a.position, b.position);
+    const float closing =
+        Distance(a.position - a.delta, b.position - b.delta) - Distance(a.position, b.position);
     Zoom(MainCamera().orthographicSize + zoomSpeed * closing * Time::Delta());
     twoTouchTime = secondsWithoutPanning;
     isDrag = false;

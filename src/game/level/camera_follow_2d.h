@@ -54,7 +54,7 @@ private:
     float zoomOrigin = 0;
     bool isMove = false;
     bool isDrag = false;
-    Vec2 dragOrigin{0};     ///< Where the panning finger was last, on screen.
+    Vec2 dragOrigin{0};      ///< Where the panning finger was last, on screen.
     float twoTouchTime = 0;  ///< Seconds until one finger may pan again after a pinch.
     Ref<Camera> mainCamera;
 };

@@ -92,7 +92,8 @@ public:
     /// Without control the drop stands still in the air, and nothing hurts it. A dead drop cannot be given
     /// control.
     void SetControl(bool control);
-    /// Takes control for good, and forgets any hurt, death or charge that is under way: for the end of a play-test.
+    /// Takes control for good, and forgets any hurt, death or charge that is under way: for the end of a
+    /// play-test.
     void EndPlay();
     bool GetCanControl() const { return canControl; }
     void ClearHorizontalMove();

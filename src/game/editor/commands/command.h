@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// One change to the map that can be undone and redone. It names its unit by id, since undoing other commands may
-/// remove that unit and make it again; where there is no such unit, it changes nothing.
+/// One change to the map that can be undone and redone. It names its unit by id, since undoing other commands
+/// may remove that unit and make it again; where there is no such unit, it changes nothing.
 class Command {
 public:
     virtual ~Command() = default;

@@ -26,14 +26,19 @@ void CommandManager::Describe(Type<CommandManager>& type) {
     type.Property<&CommandManager::RedoCount>("redoCount");
 }
 
-void CommandManager::OnEnable() { MessageEventCenter::AddListener(MessageType::EditorMapMessage, this, &CommandManager::OnModeChange); }
+void CommandManager::OnEnable() {
+    MessageEventCenter::AddListener(MessageType::EditorMapMessage, this, &CommandManager::OnModeChange);
+}
 
-void CommandManager::OnDisable() { MessageEventCenter::RemoveListener(MessageType::EditorMapMessage, this, &CommandManager::OnModeChange); }
+void CommandManager::OnDisable() {
+    MessageEventCenter::RemoveListener(MessageType::EditorMapMessage, this, &CommandManager::OnModeChange);
+}
 
 void CommandManager::Update() {
     static const Key control("Left Ctrl");
     static const Key z("Z");
-    if ((Input::IsKeyHeld(control) && Input::WentDown(z)) || (Input::WentDown(control) && Input::IsKeyHeld(z))) {
+    if ((Input::IsKeyHeld(control) && Input::WentDown(z)) ||
+        (Input::WentDown(control) && Input::IsKeyHeld(z))) {
         Undo();
     }
 }

@@ -5,8 +5,8 @@
 #include "game/core/singletons.h"
 #include "game/editor/commands/command.h"
 
-/// The editor's undo and redo lists. Recording a command leaves the redo list as it is; a mode switch empties only the
-/// undo list.
+/// The editor's undo and redo lists. Recording a command leaves the redo list as it is; a mode switch empties
+/// only the undo list.
 class CommandManager : public SceneSingleton<CommandManager> {
 public:
     int maxCommandCount = 50;  ///< Tested before a command is added, so the list holds one more.

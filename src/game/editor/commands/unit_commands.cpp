@@ -13,7 +13,9 @@ void ShowChange() {
 
 }  // namespace
 
-EditUnit* UnitCommand::Unit() const { return EditMap::Instance().ReturnEditUnitById(_editUnitId); }
+EditUnit* UnitCommand::Unit() const {
+    return EditMap::Instance().ReturnEditUnitById(_editUnitId);
+}
 
 void UnitCommand::Add(std::unique_ptr<UnitCommand> command, int unitId, std::string description) {
     command->_editUnitId = unitId;
@@ -39,11 +41,14 @@ void ExistenceCommand::Restore() const {
     // The redo list outlives loads, so the id may be in use again, or the unit may never have been seen.
     EditMap& editor = EditMap::Instance();
     if (!Unit() && _editUnitType != EditUnitType::None) {
-        editor.FocusEditUnit(*editor.CreateEditUnitByData(_editUnitId, _editUnitType, _oldPos, _data, true), false);
+        editor.FocusEditUnit(*editor.CreateEditUnitByData(_editUnitId, _editUnitType, _oldPos, _data, true),
+                             false);
     }
 }
 
-void CreatEditUnitCommand::Record(const EditUnit& unit) { Add(std::make_unique<CreatEditUnitCommand>(), unit.id, fmt::format("撤销生成{0}", unit.id)); }
+void CreatEditUnitCommand::Record(const EditUnit& unit) {
+    Add(std::make_unique<CreatEditUnitCommand>(), unit.id, fmt::format("撤销生成{0}", unit.id));
+}
 
 void DestroyEditUnitCommand::Record(EditUnit& unit) {
     auto command = std::make_unique<DestroyEditUnitCommand>();
@@ -54,7 +59,8 @@ void DestroyEditUnitCommand::Record(EditUnit& unit) {
 void OnChangeDetailUICommand::Record(EditUnit& unit) {
     auto command = std::make_unique<OnChangeDetailUICommand>();
     command->_oriSaveData = EditMap::GetEditUnitSaveData(unit);
-    Add(std::move(command), unit.id, fmt::format("改变{0}:{1}的ui参数{2}", unit.object->name, EnumName(unit.editUnitType), unit.id));
+    Add(std::move(command), unit.id,
+        fmt::format("改变{0}:{1}的ui参数{2}", unit.object->name, EnumName(unit.editUnitType), unit.id));
 }
 
 void OnChangeDetailUICommand::Undo() {
@@ -75,7 +81,8 @@ void PositionCommand::Execute(int editUnitId, Vec3 oldPosition, Vec3 newPosition
     auto command = std::make_unique<PositionCommand>();
     command->oldPosition = oldPosition;
     command->newPosition = newPosition;
-    Add(std::move(command), editUnitId, fmt::format("{}移动到{}", ToValue(oldPosition).Dump(), ToValue(newPosition).Dump()));
+    Add(std::move(command), editUnitId,
+        fmt::format("{}移动到{}", ToValue(oldPosition).Dump(), ToValue(newPosition).Dump()));
     EditMap::Instance().ShowOrHideHandle(true);
 }
 

@@ -47,7 +47,8 @@ void TransfomHandle::StayDrag() {
     }
     const Vec2 wanted = EditMap::PointerInWorld() + offset;
     const Vec2 now = _unit->transform->Position();
-    _unit->transform->SetPosition(Vec2(type == TransformHandleType::Y ? now.x : wanted.x, type == TransformHandleType::X ? now.y : wanted.y));
+    _unit->transform->SetPosition(Vec2(type == TransformHandleType::Y ? now.x : wanted.x,
+                                       type == TransformHandleType::X ? now.y : wanted.y));
     EditMap::Instance().ShowOrHideHandle(true);
     EditUI::Instance().UpdateDetailUI();
 }

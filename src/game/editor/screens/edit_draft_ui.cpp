@@ -51,9 +51,12 @@ void EditDraftUI::Describe(Type<EditDraftUI>& type) {
 }
 
 void EditDraftUI::Awake() {
-    saveButton->onClick.AddListener(this, [this] { Act(SaveDraft, "地图工坊/地图保存成功", "地图工坊/地图保存失败"); });
-    loadButton->onClick.AddListener(this, [this] { Act(LoadDraft, "地图工坊/地图读取成功", "地图工坊/地图读取失败"); });
-    deleteButton->onClick.AddListener(this, [this] { Act(DeleteDraft, "地图工坊/地图删除成功", "地图工坊/地图删除失败"); });
+    saveButton->onClick.AddListener(
+        this, [this] { Act(SaveDraft, "地图工坊/地图保存成功", "地图工坊/地图保存失败"); });
+    loadButton->onClick.AddListener(
+        this, [this] { Act(LoadDraft, "地图工坊/地图读取成功", "地图工坊/地图读取失败"); });
+    deleteButton->onClick.AddListener(
+        this, [this] { Act(DeleteDraft, "地图工坊/地图删除成功", "地图工坊/地图删除失败"); });
 }
 
 void EditDraftUI::OnEnable() {
@@ -71,7 +74,8 @@ void EditDraftUI::UpdateUI() {
     inputField->SetText(EditUI::Instance().MapName());
 }
 
-void EditDraftUI::Act(bool (*action)(const std::string& name), const char* successKey, const char* failureKey) {
+void EditDraftUI::Act(bool (*action)(const std::string& name), const char* successKey,
+                      const char* failureKey) {
     EditUI& screen = EditUI::Instance();
     const std::string name = inputField->GetText();
     if (!MapPaths::IsValidName(name)) {

@@ -7,8 +7,8 @@ class Button;
 class InputField;
 }  // namespace engine
 
-/// Saves, opens and deletes the player's drafts. An action that fails says so, and changes neither the map's name nor
-/// its icon.
+/// Saves, opens and deletes the player's drafts. An action that fails says so, and changes neither the map's
+/// name nor its icon.
 class EditDraftUI : public MapListPanel {
 public:
     Ref<InputField> inputField;

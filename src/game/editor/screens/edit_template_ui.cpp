@@ -14,17 +14,21 @@
 
 namespace {
 
-std::string Shown(const std::string& templateName) { return VornicExpansion::GetTranslationText("地图工坊/" + templateName, templateName); }
+std::string Shown(const std::string& templateName) {
+    return VornicExpansion::GetTranslationText("地图工坊/" + templateName, templateName);
+}
 
 std::string Filled(const char* key, const char* fallback, const std::string& templateName) {
-    return UiExtension::ReplaceBracesContent(VornicExpansion::GetTranslationText(key, fallback), {Shown(templateName)});
+    return UiExtension::ReplaceBracesContent(VornicExpansion::GetTranslationText(key, fallback),
+                                             {Shown(templateName)});
 }
 
 }  // namespace
 
 void EditTemplateUI::Describe(Type<EditTemplateUI>& type) {
     type.Base<MapListPanel>();
-    REFLECT(type, templateInfo, selectMapText, confirmPanel, loadButton, confirmButton, selectImage, templateMapName, templateFileName, UpdateUI, SetTemplateInfo);
+    REFLECT(type, templateInfo, selectMapText, confirmPanel, loadButton, confirmButton, selectImage,
+            templateMapName, templateFileName, UpdateUI, SetTemplateInfo);
 }
 
 void EditTemplateUI::Awake() {
@@ -45,7 +49,8 @@ void EditTemplateUI::UpdateUI() {
         if (const std::string icon = MapPaths::TemplateIcon(fileName); Assets::Exists(icon)) {
             mapIconDic[fileName] = Sprite(Bitmap::Decode(Assets::Read(icon)));
         }
-        AddItem(fileName, Shown(MapPaths::TemplateName(fileName)), mapIconDic[fileName], [this, fileName] { Choose(fileName); });
+        AddItem(fileName, Shown(MapPaths::TemplateName(fileName)), mapIconDic[fileName],
+                [this, fileName] { Choose(fileName); });
     }
     if (!files.empty()) {
         Choose(MapPaths::NameIn(files.front()));

@@ -9,7 +9,8 @@ class Button;
 class Text;
 }  // namespace engine
 
-/// Opens one of the shipped maps, after a confirmation. The one confirmed last is the one that the editor starts with.
+/// Opens one of the shipped maps, after a confirmation. The one confirmed last is the one that the editor
+/// starts with.
 class EditTemplateUI : public MapListPanel {
 public:
     Ref<Text> templateInfo;

@@ -33,8 +33,11 @@ void Clear(const Transform& parent) {
 }  // namespace
 
 void EditUI::Describe(Type<EditUI>& type) {
-    REFLECT(type, toggles, page, _detailUI, detailUIParent, hierarchyUI, classUITemplate, focusUITemplate, bottomUI, leftUI, rightUI, runTimeUI, noticeUI, draftUI, mapNameText, mapIcon, clearUIInEdit, clearUIInRun, NameEditUnitDic);
-    REFLECT(type, SwitchPage, SwitchButtonUI, SwitchLeftUI, SwitchRightUI, SwitchRunTimeUI, UpdateDetailUI, UpdateAngleData, DestroyDetailUI, UpdateHierarchyUI, UnFocusUI, Notice, NoticeTranslationKey);
+    REFLECT(type, toggles, page, _detailUI, detailUIParent, hierarchyUI, classUITemplate, focusUITemplate,
+            bottomUI, leftUI, rightUI, runTimeUI, noticeUI, draftUI, mapNameText, mapIcon, clearUIInEdit,
+            clearUIInRun, NameEditUnitDic);
+    REFLECT(type, SwitchPage, SwitchButtonUI, SwitchLeftUI, SwitchRightUI, SwitchRunTimeUI, UpdateDetailUI,
+            UpdateAngleData, DestroyDetailUI, UpdateHierarchyUI, UnFocusUI, Notice, NoticeTranslationKey);
     type.Property<&EditUI::HasMapIcon>("hasMapIcon");
 }
 
@@ -48,7 +51,9 @@ void EditUI::Start() {
     }
 }
 
-std::string EditUI::MapName() const { return mapNameText ? mapNameText->text : ""; }
+std::string EditUI::MapName() const {
+    return mapNameText ? mapNameText->text : "";
+}
 
 void EditUI::SetMapName(const std::string& name) {
     if (mapNameText) {
@@ -56,10 +61,14 @@ void EditUI::SetMapName(const std::string& name) {
     }
 }
 
-void EditUI::ForgetMapName() { SetMapName(VornicExpansion::GetTranslationText("地图工坊/未保存关卡", "未保存关卡")); }
+void EditUI::ForgetMapName() {
+    SetMapName(VornicExpansion::GetTranslationText("地图工坊/未保存关卡", "未保存关卡"));
+}
 
 // Only the camera button is a shipped picture, and so has a name.
-bool EditUI::HasMapIcon() const { return mapIcon && mapIcon->sprite && mapIcon->sprite.Name().empty(); }
+bool EditUI::HasMapIcon() const {
+    return mapIcon && mapIcon->sprite && mapIcon->sprite.Name().empty();
+}
 
 void EditUI::SwitchPage(int) {
     for (size_t i = 0; i < page.size(); ++i) {
@@ -67,18 +76,25 @@ void EditUI::SwitchPage(int) {
     }
 }
 
-void EditUI::SwitchButtonUI(bool in) { Slide(bottomUI, 1, in ? bottomPlaces.in : bottomPlaces.out); }
+void EditUI::SwitchButtonUI(bool in) {
+    Slide(bottomUI, 1, in ? bottomPlaces.in : bottomPlaces.out);
+}
 
-void EditUI::SwitchLeftUI(bool in) { Slide(leftUI, 0, in ? leftPlaces.in : leftPlaces.out); }
+void EditUI::SwitchLeftUI(bool in) {
+    Slide(leftUI, 0, in ? leftPlaces.in : leftPlaces.out);
+}
 
-void EditUI::SwitchRightUI(bool in) { Slide(rightUI, 0, in ? rightPlaces.in : rightPlaces.out); }
+void EditUI::SwitchRightUI(bool in) {
+    Slide(rightUI, 0, in ? rightPlaces.in : rightPlaces.out);
+}
 
 void EditUI::Slide(const Ref<RectTransform>& panel, int axis, float to) {
     if (panel) {
         Vec2 position = panel->AnchoredPosition();
         position[axis] = to;
         KillTweens(*panel);
-        TweenProperty(this, *panel, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, slideTime);
+        TweenProperty(this, *panel, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                      position, slideTime);
     }
 }
 
@@ -165,10 +181,12 @@ void EditUI::AddGroup(EditUnitType kind, std::vector<Ref<EditUnit>> units) {
     if (!hierarchyUI) {
         return;
     }
-    EditUnitClassUI& group = *Ref(Instantiate(classUITemplate, hierarchyUI.Get()).GetComponent<EditUnitClassUI>());
+    EditUnitClassUI& group =
+        *Ref(Instantiate(classUITemplate, hierarchyUI.Get()).GetComponent<EditUnitClassUI>());
     group.object->name = fmt::format("{}Group", EnumName(kind));
     group.className->text = ShownName(kind);
-    // Entries are made when their group is opened: a large map would otherwise rebuild thousands at every edit.
+    // Entries are made when their group is opened: a large map would otherwise rebuild thousands at every
+    // edit.
     group.onFolded.AddListener(this, [this, &group, kind, units = std::move(units)](bool open) {
         if (!open) {
             _openKinds.erase(kind);
@@ -185,7 +203,8 @@ void EditUI::AddGroup(EditUnitType kind, std::vector<Ref<EditUnit>> units) {
 void EditUI::AddEntries(const EditUnitClassUI& group, const std::vector<Ref<EditUnit>>& units) {
     for (const Ref<EditUnit>& unit : units) {
         if (unit) {
-            EditUnitFocusUI& entry = *_entries.emplace_back(Instantiate(focusUITemplate, group.secondMenu->transform).GetComponent<EditUnitFocusUI>());
+            EditUnitFocusUI& entry = *_entries.emplace_back(
+                Instantiate(focusUITemplate, group.secondMenu->transform).GetComponent<EditUnitFocusUI>());
             entry.object->name = unit->object->name + "Entry";
             entry.editUnit = unit;
             entry.unitName->text = unit->displayName;
@@ -211,4 +230,6 @@ void EditUI::Notice(const std::string& text) {
     Ref(noticeUI->GetComponentInChildren<Text>())->text = text;
 }
 
-void EditUI::NoticeTranslationKey(const std::string& key) { Notice(VornicExpansion::GetTranslationText(key)); }
+void EditUI::NoticeTranslationKey(const std::string& key) {
+    Notice(VornicExpansion::GetTranslationText(key));
+}

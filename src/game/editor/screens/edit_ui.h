@@ -18,8 +18,8 @@ class EditUnitClassUI;
 class EditUnitDetailUI;
 class EditUnitFocusUI;
 
-/// The editor's screen: its tabs and sliding panels, the focused unit's panel, the list of units, the map's name and
-/// icon, and notices. The run scene has one without the editing panels.
+/// The editor's screen: its tabs and sliding panels, the focused unit's panel, the list of units, the map's
+/// name and icon, and notices. The run scene has one without the editing panels.
 class EditUI : public SceneSingleton<EditUI> {
 public:
     std::vector<Ref<Toggle>> toggles;

@@ -17,7 +17,10 @@ constexpr const char* failureKey = "地图工坊/截图失败";
 
 }  // namespace
 
-void MapCaptureIcon::Describe(Type<MapCaptureIcon>& type) { REFLECT(type, canvasGroups, captureEdge, _mapCaptureCamera, _rectSize, CaptureIcon, CheckScreenAndInit, CullingUIMask); }
+void MapCaptureIcon::Describe(Type<MapCaptureIcon>& type) {
+    REFLECT(type, canvasGroups, captureEdge, _mapCaptureCamera, _rectSize, CaptureIcon, CheckScreenAndInit,
+            CullingUIMask);
+}
 
 void MapCaptureIcon::CheckScreenAndInit() {
     constexpr int margin = 120;
@@ -46,7 +49,8 @@ Task<> MapCaptureIcon::Capture(std::optional<std::string> mapName) {
     try {
         const Vec2Int corner = App().screenSize / 2 - _rectSize / 2;
         const Bitmap screenShot = Service<Display>().ReadScreen().Cropped(corner, Vec2Int(_rectSize));
-        Ref(GetComponent<Image>())->sprite = Sprite(VornicExpansion::CustomResize(screenShot, SaveMap::iconSide, SaveMap::iconSide));
+        Ref(GetComponent<Image>())->sprite =
+            Sprite(VornicExpansion::CustomResize(screenShot, SaveMap::iconSide, SaveMap::iconSide));
         if (mapName) {
             Write(*mapName);
         }

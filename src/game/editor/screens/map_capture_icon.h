@@ -8,8 +8,8 @@ class Camera;
 class CanvasGroup;
 }  // namespace engine
 
-/// Takes the map's icon, a square from the middle of the screen, and shows it in its own image. While the pointer rests
-/// on it, the screen's panels give way to a frame around that square.
+/// Takes the map's icon, a square from the middle of the screen, and shows it in its own image. While the
+/// pointer rests on it, the screen's panels give way to a frame around that square.
 class MapCaptureIcon : public Component, public IPointerEnterHandler, public IPointerExitHandler {
 public:
     std::vector<Ref<CanvasGroup>> canvasGroups;  ///< All but the first give way.

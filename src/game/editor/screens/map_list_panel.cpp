@@ -4,7 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-SceneObject& MapListPanel::AddItem(const std::string& objectName, const std::string& shownName, const Sprite& icon, std::function<void()> onTap) {
+SceneObject& MapListPanel::AddItem(const std::string& objectName, const std::string& shownName,
+                                   const Sprite& icon, std::function<void()> onTap) {
     SceneObject& item = Instantiate(mapMiniItemTemplate, mapsParent.Get());
     item.name = objectName;
     Ref(item.GetComponent<Button>())->onClick.AddListener(this, std::move(onTap));

@@ -13,5 +13,6 @@ public:
 
 protected:
     /// Without an icon, the item keeps its template's picture.
-    SceneObject& AddItem(const std::string& objectName, const std::string& shownName, const Sprite& icon, std::function<void()> onTap);
+    SceneObject& AddItem(const std::string& objectName, const std::string& shownName, const Sprite& icon,
+                         std::function<void()> onTap);
 };

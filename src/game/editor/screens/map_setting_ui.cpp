@@ -3,7 +3,9 @@
 #include "engine/ui/toggle.h"
 #include "game/level/level_manager.h"
 
-void MapSettingUI::Describe(Type<MapSettingUI>& type) { REFLECT(type, waterToggle, iceToggle, gasToggle); }
+void MapSettingUI::Describe(Type<MapSettingUI>& type) {
+    REFLECT(type, waterToggle, iceToggle, gasToggle);
+}
 
 void MapSettingUI::Awake() {
     for (const StateType form : formsByButton) {
@@ -17,7 +19,9 @@ void MapSettingUI::OnEnable() {
     }
 }
 
-Toggle& MapSettingUI::ToggleOf(StateType form) const { return *(form == StateType::Water ? waterToggle : form == StateType::Ice ? iceToggle : gasToggle); }
+Toggle& MapSettingUI::ToggleOf(StateType form) const {
+    return *(form == StateType::Water ? waterToggle : form == StateType::Ice ? iceToggle : gasToggle);
+}
 
 void MapSettingUI::Allow(StateType form, bool allowed) {
     LevelManager::AllowedForms& forms = LevelManager::Instance().statesChangeList;

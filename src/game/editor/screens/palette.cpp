@@ -1,6 +1,7 @@
 #include "game/editor/screens/palette.h"
 
 #include "engine/input/input.h"
+#include "engine/localisation/localization.h"
 #include "engine/localisation/localized_text.h"
 #include "engine/ui/text.h"
 #include "game/editor/commands/unit_commands.h"
@@ -8,7 +9,9 @@
 #include "game/editor/save_map.h"
 #include "game/editor/screens/edit_ui.h"
 
-void EditUnitUI::Describe(Type<EditUnitUI>& type) { REFLECT(type, unitTemplate, isDragging); }
+void EditUnitUI::Describe(Type<EditUnitUI>& type) {
+    REFLECT(type, unitTemplate, isDragging);
+}
 
 void EditUnitUI::OnBeginDrag(const PointerEvent&) {
     EditMap& editor = EditMap::Instance();
@@ -43,7 +46,9 @@ void EditUnitUI::Update() {
     }
 }
 
-void ElementDescription::Describe(Type<ElementDescription>& type) { REFLECT(type, keyPrefix, AddElement); }
+void ElementDescription::Describe(Type<ElementDescription>& type) {
+    REFLECT(type, keyPrefix, AddElement);
+}
 
 void ElementDescription::Awake() {
     if (!keyPrefix.empty()) {
@@ -54,6 +59,9 @@ void ElementDescription::Awake() {
 void ElementDescription::AddElement(const std::string& elementName) {
     if (const Text* text = GetComponentInChildren<Text>(Inactive::Include)) {
         auto* binder = text->GetComponent<LocalizedText>();
-        (binder ? *binder : text->object->AddComponent<LocalizedText>()).Bind(elementName + object->name, text->text);
+        // Without a translation the text stays as it is.
+        if (const std::string key = elementName + object->name; Localization::HasKey(key)) {
+            (binder ? *binder : text->object->AddComponent<LocalizedText>()).SetKey(key);
+        }
     }
 }

@@ -11,9 +11,15 @@ public:
     Ref<Text> tmpText;
     std::string loadDataName;  ///< The last path.
 
-    static void Describe(Type<ShowLoadText>& type) { REFLECT(type, _Text, tmpText, loadDataName, OnLoadEditMap); }
-    void OnEnable() override { MessageEventCenter::AddListener(MessageType::OnLoadEditMap, this, &ShowLoadText::OnLoadEditMap); }
-    void OnDisable() override { MessageEventCenter::RemoveListener(MessageType::OnLoadEditMap, this, &ShowLoadText::OnLoadEditMap); }
+    static void Describe(Type<ShowLoadText>& type) {
+        REFLECT(type, _Text, tmpText, loadDataName, OnLoadEditMap);
+    }
+    void OnEnable() override {
+        MessageEventCenter::AddListener(MessageType::OnLoadEditMap, this, &ShowLoadText::OnLoadEditMap);
+    }
+    void OnDisable() override {
+        MessageEventCenter::RemoveListener(MessageType::OnLoadEditMap, this, &ShowLoadText::OnLoadEditMap);
+    }
 
     void OnLoadEditMap(const std::string& path) {
         loadDataName = path;

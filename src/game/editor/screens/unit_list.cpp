@@ -7,7 +7,9 @@
 #include "engine/ui/toggle.h"
 #include "game/editor/edit_map.h"
 
-void EditUnitClassUI::Describe(Type<EditUnitClassUI>& type) { REFLECT(type, secondMenu, className, foldIcon, OpenSecondMenu, UpdateLayout); }
+void EditUnitClassUI::Describe(Type<EditUnitClassUI>& type) {
+    REFLECT(type, secondMenu, className, foldIcon, OpenSecondMenu, UpdateLayout);
+}
 
 void EditUnitClassUI::Awake() {
     _toggle = GetComponentInChildren<Toggle>();
@@ -22,9 +24,13 @@ void EditUnitClassUI::OpenSecondMenu(bool canOpen) {
     UpdateLayout();
 }
 
-void EditUnitClassUI::UpdateLayout() { Canvas::LayOut(*object); }
+void EditUnitClassUI::UpdateLayout() {
+    Canvas::LayOut(*object);
+}
 
-void EditUnitFocusUI::Describe(Type<EditUnitFocusUI>& type) { REFLECT(type, editUnit, button, unitName, focusedSprite, plainSprite, Focus, unFocus); }
+void EditUnitFocusUI::Describe(Type<EditUnitFocusUI>& type) {
+    REFLECT(type, editUnit, button, unitName, focusedSprite, plainSprite, Focus, unFocus);
+}
 
 void EditUnitFocusUI::Awake() {
     button->onClick.AddListener(this, [this] {

@@ -16,4 +16,6 @@ void AttachableBaseUnit::LoadData(AttachableBaseUnitData record) {
     AttachTargetPlatform();
 }
 
-void AttachableBaseUnit::ApplyRecord(const UnitRecord& record) { LoadData(record.As<AttachableBaseUnitData>().value_or(AttachableBaseUnitData())); }
+void AttachableBaseUnit::ApplyRecord(const UnitRecord& record) {
+    LoadData(record.As<AttachableBaseUnitData>().value_or(AttachableBaseUnitData()));
+}

@@ -26,5 +26,7 @@ public:
     int AttachedPlatformId() const override { return attachableBaseUnitData.ParentId; }
 
 private:
-    void LogPlatformLost(int platformId) const override { Log::Info("{}的附着平台被删除了{}", object->name, platformId); }
+    void LogPlatformLost(int platformId) const override {
+        Log::Info("{}的附着平台被删除了{}", object->name, platformId);
+    }
 };
