@@ -31,7 +31,7 @@ TEST_F(Home, APickedLeafRipensOverADayAndAcrossRestarts) {
              tap P2/TreeLeaf
              expect LifeLeafManager.lifeLeafCount == 3
              expect P2/TreeLeaf:Transform.active == true)");
-    ComeBack("2030-01-02 06:00:00");
+    ComeBack("2030-01-02 05:59:59");
     Drive(R"(expect Ripening/Tip:Text.text == "The next leaf ripens in 06:00:00"
              tap P2/TreeLeaf
              expect LifeLeafManager.lifeLeafCount == 3)");
