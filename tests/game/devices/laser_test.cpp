@@ -1,7 +1,7 @@
+#include "engine/physics/collider.h"
 #include "game/devices/laser/ray_change.h"
 #include "game/devices/laser/ray_control.h"
 #include "game/devices/laser/ray_emission.h"
-#include "game/devices/platform/move_object_control.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -44,6 +44,23 @@ TEST_F(Laser, WaterBendsABeamIceReflectsItAndGasLetsItThrough) {
         Wait(0.1);
         EXPECT_NEAR(Heading(beam, beam.linePoints.size() - 2), heading, 1) << EnumName(form);
     }
+}
+
+TEST_F(Laser, ABeamBendsIntoAndOutOfAPoolAndNotAtADropsExitEdge) {
+    const Rect pool = Spawn("Water", {10, 8}).GetComponent<Collider>()->Bounds();
+    const auto& beam = Beam({pool.min.x + 1, pool.max.y + 1}, -45);
+    Wait(0.1);
+    ASSERT_EQ(beam.linePoints.size(), 4u);
+    EXPECT_NEAR(Heading(beam, 1), Degrees(std::asin(std::sin(Radians(45)) / 1.33f)) - 90, 0.1);
+    EXPECT_NEAR(Heading(beam, 2), -45, 0.1);
+
+    const Vec2 end = beam.linePoints.back();
+    const Vec2 inPool = Lerp(beam.linePoints[1], beam.linePoints[2], 0.5f);
+    Drop().SetControl(false);
+    Drop().GetComponent<Collider>()->SetEnabled(false);
+    Drop().transform->SetPosition(inPool + Vec2(0.3f, 0));
+    Wait(0.1);
+    EXPECT_LT(Distance(beam.linePoints.back(), end), 0.01f);
 }
 
 TEST_F(Laser, OnlyARedBeamHurtsAndAChangerDecidesWhatIsRed) {
