@@ -95,7 +95,8 @@ TEST_F(Fluids, ARepeatingLeverMovesTwoWatersBothWays) {
 }
 
 TEST_F(Fluids, AStepLeverGoesUpItsListAndDownAgain) {
-    for (const auto& [direction, height] : {std::pair{1, 3}, {1, 4}, {1, 5}, {-1, 4}, {-1, 3}, {-1, 2}, {1, 3}}) {
+    for (const auto& [direction, height] :
+         {std::pair{1, 3}, {1, 4}, {1, 5}, {-1, 4}, {-1, 3}, {-1, 2}, {1, 3}}) {
         Push("StepLever", direction);
         ExpectTank(height);
     }

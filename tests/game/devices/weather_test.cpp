@@ -54,7 +54,8 @@ TEST_F(Weather, ALightKeepsTrackOfEveryDrop) {
 }
 
 TEST_F(Weather, WindBlowsOnlyGasAndNotBehindABox) {
-    for (const auto& [form, y, isBlown] : {std::tuple{Gas, 4.f, true}, {Gas, 0.8f, false}, {Ice, 4.f, false}}) {
+    for (const auto& [form, y, isBlown] :
+         {std::tuple{Gas, 4.f, true}, {Gas, 0.8f, false}, {Ice, 4.f, false}}) {
         PlayerFSM& drop = Start(form, {-8, y});
         Wait(0.5);
         EXPECT_EQ(drop.GetPlayerPos().x > -7.9f, isBlown) << EnumName(form) << y;

@@ -1,6 +1,6 @@
 #include "game/components.h"
 
-#include "game/devices/box/box.h"
+#include "game/devices/obstacle/box.h"
 #include "game/devices/weather/damage_light.h"
 #include "game/devices/weather/damage_light_mask.h"
 #include "game/devices/weather/light_mask.h"

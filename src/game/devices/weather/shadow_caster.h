@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
-#include "game/devices/box/box.h"
+#include "game/devices/obstacle/box.h"
 
 /// The box or platform whose shadows this collider switches on, or null.
 inline Box* ShadowCasterOf(const Collider& collider) {
