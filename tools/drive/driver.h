@@ -22,6 +22,9 @@ public:
 class Driver {
 public:
     static constexpr double frameTime = 1.0 / 60;
+    /// Frames that pass after every `until`: the slow hand of a person.
+    int lag = 0;
+
     using Command = std::function<void(Driver&, Words&)>;
 
     /// `frame` lets `frameTime` pass; `print` takes one line of output.

@@ -61,10 +61,12 @@ int main(int argumentCount, char** arguments) try {
     Launch launch;
     launch.settings = {scratch.GetPath(), Assets::ProgramFolders(true)};
     std::string script;
+    int lag = 0;
 
     CLI::App options("Runs Clearwell without a window, from a script. See docs/driver.md.");
     launch.AddOptions(options);
     options.add_option("--seed", launch.settings.seed, "The seed of the random numbers (1)");
+    options.add_option("--lag", lag, "Frames that pass after every until (0)");
     options.add_option("script", script, "A script file, or - for standard input")->required();
     CLI11_PARSE(options, argumentCount, arguments);
 
@@ -75,6 +77,7 @@ int main(int argumentCount, char** arguments) try {
             engine.Frame(Driver::frameTime);
         },
         [](std::string_view line) { std::cout << line << std::endl; });
+    driver.lag = lag;
     driver.Define("map", OpenMap);
     Boot(launch, driver);
     driver.Run(ReadScript(script));

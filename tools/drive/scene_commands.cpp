@@ -80,6 +80,7 @@ void Until(Driver& driver, Words& words) {
         }
         driver.Frames(1);
     }
+    driver.Frames(driver.lag);
 }
 
 void RequireLogged(Driver& driver, Words& words) {

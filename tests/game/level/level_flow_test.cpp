@@ -23,7 +23,11 @@ TEST_F(LevelFlow, RecordsOutlastARestartButNotTheWorkshop) {
     Open("sandbox");
     LevelManager& level = LevelManager::Instance();
     EXPECT_FALSE(level.IsFirstGame());
-    for (const auto& [index, unlocked, cleared] : {std::tuple{1, true, false}, {2, false, false}, {5, true, true}, {6, true, false}, {7, false, false}}) {
+    for (const auto& [index, unlocked, cleared] : {std::tuple{1, true, false},
+                                                   {2, false, false},
+                                                   {5, true, true},
+                                                   {6, true, false},
+                                                   {7, false, false}}) {
         EXPECT_EQ(level.CheckLevelIsUnlock(index), unlocked) << index;
         EXPECT_EQ(level.CheckLevelIsClear(index), cleared) << index;
     }

@@ -8,7 +8,9 @@ protected:
     static Vec2 Position() { return Drop().GetPlayerPos(); }
     static Vec2 Velocity() { return Drop().parameter.rb2D->velocity; }
 
-    void AddGround(std::string_view points) { Build(fmt::format(R"({{"template": "Terrain", "Spline": {{"points": {}}}}})", points)); }
+    void AddGround(std::string_view points) {
+        Build(fmt::format(R"({{"template": "Terrain", "Spline": {{"points": {}}}}})", points));
+    }
 
     /// The highest that the drop gets in this time.
     float Peak(double seconds) {
