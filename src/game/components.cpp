@@ -15,4 +15,5 @@ void RegisterGameComponents() {
     RegisterShopComponents();
     RegisterScreenComponents();
     RegisterEditorComponents();
+    RegisterWorkshopComponents();
 }

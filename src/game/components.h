@@ -17,3 +17,4 @@ void RegisterHomeComponents();
 void RegisterShopComponents();
 void RegisterScreenComponents();
 void RegisterEditorComponents();
+void RegisterWorkshopComponents();

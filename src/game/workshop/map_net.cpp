@@ -1,0 +1,77 @@
+#include "game/workshop/map_net.h"
+
+#include "engine/render/bitmap.h"
+#include "engine/ui/image.h"
+#include "game/core/vornic_expansion.h"
+#include "game/workshop/account/orvex_passport_login_manager.h"
+#include "game/workshop/cloud_map_store.h"
+#include "game/workshop/loading_ui.h"
+#include "game/workshop/map_item_ui.h"
+#include "game/workshop/map_workshop.h"
+
+using services::MapStore;
+
+namespace {
+
+constexpr int iconSide = 512;
+
+}  // namespace
+
+void MapNet::Describe(Type<MapNet>& type) {
+    REFLECT(type, cloudMapStore, UnloadUnusedAssets);
+}
+
+void MapNet::Awake() {
+    if (CheckInstance()) {
+        KeepAcrossScenes(*object);
+        cloudMapStore = GetComponent<CloudMapStore>();
+    } else {
+        Destroy(*object);
+    }
+}
+
+void MapNet::Start() {
+    OrvexPassportLoginManager::Instance().Init();
+}
+
+Task<> MapNet::UpLoadMap(std::string mapName) {
+    const OrvexPassportLoginManager* account = OrvexPassportLoginManager::SignedIn();
+    MapData map;
+    map.name = mapName;
+    map.creator = account ? account->Name : mapName;
+    co_await cloudMapStore->UploadNewMap(map);
+}
+
+Task<> MapNet::DownloadMapIE(std::shared_ptr<MapData> map, bool isLoadRunScene) {
+    const Ref<LoadingUI> overlay = FindFirst<LoadingUI>();
+    try {
+        const std::shared_ptr<HttpRequest> request = MapStore::StartDownload(map->fileUrl);
+        overlay->StartLoading(request);
+        overlay->UpdateUI(0, VornicExpansion::GetTranslationText("分享/下载中"));
+        const std::string bytes = co_await MapStore::FinishDownload(request);
+        Files::Write(map->DownloadPath(), bytes);
+    } catch (const std::runtime_error& error) {
+        overlay->EndLoading();
+        MapWorkshop::ReportFailure("分享/下载失败", error);
+        co_return;
+    }
+    Log::Info("{}", Files::Resolve(map->DownloadPath()).string());
+    cloudMapStore->AddDownloadCount(*map);
+    if (isLoadRunScene) {
+        StartRoutine(MapWorkshop::Instance().LoadLevel());
+    } else {
+        overlay->EndLoading();
+    }
+}
+
+Task<> MapNet::DownloadImageIE(std::shared_ptr<MapData> map, Ref<MapItemUI> mapItemUI) {
+    try {
+        const std::string bytes = co_await MapStore::Download(map->iconUrl);
+        map->sprite = Sprite(VornicExpansion::CustomResize(Bitmap::Decode(bytes), iconSide, iconSide));
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        co_return;
+    }
+    mapItemUI->icon->sprite = map->sprite;
+    mapItemUI->EndLoading();
+}
