@@ -2,16 +2,23 @@
 
 #include <chrono>
 
+#include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "engine/localisation/localization.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input_field.h"
 #include "game/core/scene_indexes.h"
+#include "game/editor/map_paths.h"
+#include "game/editor/screens/edit_ui.h"
+#include "game/workshop/loading_ui.h"
+#include "game/workshop/upload_manager.h"
 #include "game/workshop/account/orvex_passport_login_manager.h"
 #include "game/workshop/legacy/legacy_user_manager.h"
 #include "game/workshop/map_workshop.h"
 
 using services::MapQuery;
 using services::MapStore;
+using services::MapUpload;
 
 namespace {
 
@@ -64,6 +71,27 @@ Task<> Delete(std::string objectId) {
     }
 }
 
+/// False where the name is taken.
+Task<bool> Publish(MapUpload upload) {
+    MapQuery sameName;
+    sameName.name = upload.name;
+    const std::vector<services::MapRecord> taken = co_await MapStore::Find(sameName);
+    if (!taken.empty()) {
+        co_return false;
+    }
+    try {
+        const services::MapRecord record = co_await MapStore::Upload(upload);
+        Log::Info("save{}", record.objectId);
+    } catch (const services::ServiceError& error) {
+        // Someone else may have taken the name since it was asked about.
+        if (error.reason != services::ServiceError::Reason::DuplicateName) {
+            throw;
+        }
+        co_return false;
+    }
+    co_return true;
+}
+
 }  // namespace
 
 void CloudMapStore::Describe(Type<CloudMapStore>& type) {
@@ -75,6 +103,35 @@ void CloudMapStore::Awake() {
         MapStore::Initialize(legacy->appId, legacy->clientToken, legacy->serverUrl);
     } else {
         MapStore::Initialize(appId, clientToken, serverUrl);
+    }
+}
+
+Task<> CloudMapStore::UploadNewMap(MapData mapData) {
+    const Ref<LoadingUI> overlay = FindFirst<LoadingUI>();
+    const auto showProgress = [overlay](MapUpload::File file, size_t sent, size_t total) {
+        Log::Info("{}/{}", sent, total);
+        overlay->UpdateUI(static_cast<float>(sent) / total,
+                          Localization::Get(file == MapUpload::File::Map ? "分享/上传地图中" : "分享/上传截图中"));
+    };
+    const MapUpload upload{.name = mapData.name,
+                           .map = Files::Read(MapPaths::Draft(mapData.name)),
+                           .icon = Files::Read(MapPaths::Icon(EditUI::Instance().MapName())),
+                           .onProgress = showProgress};
+    overlay->StartLoading();
+    overlay->UpdateUI(0, Localization::Get("分享/上传地图中"));
+    bool isPublished = false;
+    try {
+        isPublished = co_await Publish(upload);
+    } catch (...) {
+        overlay->EndLoading();
+        throw;
+    }
+    overlay->EndLoading();
+    if (isPublished) {
+        UploadManager::CountUpload();
+        Scenes::Load(scenes::workshop);
+    } else {
+        EditUI::Instance().NoticeTranslationKey("分享/重名");
     }
 }
 

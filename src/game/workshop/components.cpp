@@ -4,6 +4,7 @@
 #include "game/workshop/account/orvex_passport_login_manager.h"
 #include "game/workshop/account/orvex_user_rename_window.h"
 #include "game/workshop/cloud_map_store.h"
+#include "game/workshop/edit_clear_ui.h"
 #include "game/workshop/legacy/content_db.h"
 #include "game/workshop/legacy/legacy_cloud_save.h"
 #include "game/workshop/legacy/legacy_user_manager.h"
@@ -16,7 +17,7 @@
 #include "game/workshop/upload_manager.h"
 
 void RegisterWorkshopComponents() {
-    Register<CloudMapStore, LoadingUI, MapDetailUI, MapItemUI, MapNet, MapWorkshop, RunClearUI, UploadManager>();
+    Register<CloudMapStore, EditClearUI, LoadingUI, MapDetailUI, MapItemUI, MapNet, MapWorkshop, RunClearUI, UploadManager>();
     Register<AccountScreen, AppleSignManager, OrvexPassportLoginManager, OrvexUserRenameWindow>();
 
     using namespace sarnel::scripts::contentDB;

@@ -1,22 +1,10 @@
 #include "game/workshop/map_data.h"
 
 #include "engine/text/utf8.h"
-
-namespace {
-
-constexpr size_t longestName = 25;
-
-}  // namespace
+#include "game/editor/map_paths.h"
 
 MapData::MapData(services::MapRecord record) : MapRecord(std::move(record)), time(CreationTime().Date()) {
-    name = std::string(Utf8::Prefix(name, longestName));
-}
-
-Path MapData::DownloadPath() const {
-    std::string fileName = name + ".es3";
-    std::ranges::replace_if(
-        fileName, [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; }, '_');
-    return Path("DownloadMaps") / fileName;
+    name = std::string(Utf8::Prefix(name, MapPaths::longestName));
 }
 
 int MapData::ClearPercent() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/files.h"
 #include "engine/render/sprite.h"
 #include "game/core/prelude.h"
 #include "services/map_store.h"
@@ -20,8 +19,6 @@ struct MapData : services::MapRecord {
     MapData() = default;
     explicit MapData(services::MapRecord record);
 
-    /// Where its download is kept: inside `DownloadMaps`, whatever the name.
-    Path DownloadPath() const;
     /// Clears for every hundred downloads, at most 100.
     int ClearPercent() const;
 };

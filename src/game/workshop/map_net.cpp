@@ -1,8 +1,10 @@
 #include "game/workshop/map_net.h"
 
+#include "engine/core/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/ui/image.h"
 #include "game/core/vornic_expansion.h"
+#include "game/editor/map_paths.h"
 #include "game/workshop/account/orvex_passport_login_manager.h"
 #include "game/workshop/cloud_map_store.h"
 #include "game/workshop/loading_ui.h"
@@ -45,17 +47,18 @@ Task<> MapNet::UpLoadMap(std::string mapName) {
 Task<> MapNet::DownloadMapIE(std::shared_ptr<MapData> map, bool isLoadRunScene) {
     const Ref<LoadingUI> overlay = FindFirst<LoadingUI>();
     try {
+        const Path path = MapPaths::Download(map->name);
         const std::shared_ptr<HttpRequest> request = MapStore::StartDownload(map->fileUrl);
         overlay->StartLoading(request);
         overlay->UpdateUI(0, VornicExpansion::GetTranslationText("分享/下载中"));
         const std::string bytes = co_await MapStore::FinishDownload(request);
-        Files::Write(map->DownloadPath(), bytes);
+        Files::Write(path, bytes);
+        Log::Info("{}", Files::Resolve(path).string());
     } catch (const std::runtime_error& error) {
         overlay->EndLoading();
         MapWorkshop::ReportFailure("分享/下载失败", error);
         co_return;
     }
-    Log::Info("{}", Files::Resolve(map->DownloadPath()).string());
     cloudMapStore->AddDownloadCount(*map);
     if (isLoadRunScene) {
         StartRoutine(MapWorkshop::Instance().LoadLevel());
