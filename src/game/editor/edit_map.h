@@ -5,6 +5,7 @@
 #include "game/editor/edit_unit.h"
 #include "game/editor/edit_unit_template_table.h"
 #include "game/editor/handles/drag_scene.h"
+#include "game/editor/map_paths.h"
 
 namespace engine {
 class CanvasGroup;
@@ -33,7 +34,7 @@ public:
     bool isGrid = true;
     bool isDrag = false;  ///< A handle or a unit from the palette is being dragged, so the camera stays.
     Ref<PlayerFSM> playerFsm;
-    int mapNameMaxNumber = 25;
+    int mapNameMaxNumber = MapPaths::longestName;
     Asset<EditUnitTemplateTable> editUnitTemplateTable;
 
     static void Describe(Type<EditMap>& type);

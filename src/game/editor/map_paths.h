@@ -9,6 +9,7 @@ namespace MapPaths {
 inline constexpr const char* draftFolder = "./MyMaps/";
 inline constexpr const char* templateFolder = "TemplateMaps";
 inline constexpr const char* extension = ".es3";
+inline constexpr int longestName = 25;  ///< In characters.
 
 /// Whether it can name a file that stays inside its folder: not blank, no slashes or control characters, no
 /// leading dot.
