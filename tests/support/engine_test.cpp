@@ -17,14 +17,14 @@ EngineTest::~EngineTest() {
     EXPECT_EQ(Service<Failures>().count, 0) << Service<Failures>().last;
 }
 
-void EngineTest::StartRun() {
-    _engine.emplace(Engine::Settings{_data.GetPath(), Assets::ProgramFolders(true)});
+void EngineTest::StartRun(const std::string& device) {
+    _engine.emplace(Engine::Settings{device.empty() ? _data.GetPath() : _data.GetPath() / device, Assets::ProgramFolders(true)});
 }
 
-void EngineTest::Restart() {
+void EngineTest::Restart(const std::string& device) {
     EXPECT_EQ(Service<Failures>().count, 0) << Service<Failures>().last;
     _engine.reset();
-    StartRun();
+    StartRun(device);
 }
 
 void EngineTest::Frames(int count) {

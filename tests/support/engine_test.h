@@ -21,8 +21,8 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
-    /// Ends the run and begins another on the same data folder.
-    void Restart();
+    /// Ends the run and begins another on the same data folder, or on that of the named further device.
+    void Restart(const std::string& device = "");
 
     void Frames(int count);
     void Wait(double seconds);
@@ -63,7 +63,7 @@ private:
         done = true;
     }
 
-    void StartRun();
+    void StartRun(const std::string& device = "");
 
     engine::TemporaryFolder _data;
     std::string _printed;
