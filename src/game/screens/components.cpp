@@ -1,8 +1,9 @@
 #include "game/components.h"
 
+#include "game/screens/notice_ui.h"
 #include "game/screens/tips_ui.h"
 #include "game/screens/ui_controller.h"
 
 void RegisterScreenComponents() {
-    Register<TipsUI, UIController>();
+    Register<NoticeUI, TipsUI, UIController>();
 }
