@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "engine/net/pacing.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/application.h"
 #include "engine/ui/text.h"
@@ -37,7 +38,13 @@ protected:
         Service<services::Settings>().serverUrl = url;
         Drive("scene 0\nuntil Scene.index == 35 10\nwait 0.5");
     }
-    void Settle() { Drive("frames 3\nuntil MapWorkshop.isRefreshing == false 20\nframes 3"); }
+    /// Lets every request, and those that its answer starts, come to an end.
+    void Settle() {
+        for (int frame = 0; frame < 20; ++frame) {
+            WaitForNetwork(30);
+            Frames(1);
+        }
+    }
     void OpenBrowser() {
         Drive("scene 32");
         Settle();
@@ -59,6 +66,7 @@ protected:
     }
     void TapInto(const std::string& button, int scene) {
         Drive(fmt::format("tap {}\nuntil Scene.index == {} 20\nwait 1", button, scene));
+        Settle();
     }
 
     /// From the browser to the clear screen of a new draft's play-test.
@@ -69,14 +77,12 @@ protected:
         Drive("tap SaveDraft\nframes 3\ntap EditorNotice/Panel/Body/Accept\ncall EditMap.SwitchEditOrRun\nwait 0.6");
         Drive("set ClearInEdit:Transform.active true\nframes 2");
     }
-    void Upload() {
-        TapInto("Upload", 32);
-        Settle();
-    }
+    void Upload() { TapInto("Upload", 32); }
     /// Plays the map that the detail screen shows, and clears it in that time.
     void ClearChosenMap(float seconds) {
         TapInto("Facts/Play", 34);
-        Drive(fmt::format("expect EditMap.isEdit == false\nset LevelManager.time {}\nset ClearInRun:Transform.active true\nwait 0.5", seconds));
+        Drive(fmt::format("expect EditMap.isEdit == false\nset LevelManager.time {}\nset ClearInRun:Transform.active true", seconds));
+        Settle();
     }
 
     services::MapRecord Seed(const std::string& name) {
@@ -173,7 +179,8 @@ TEST_F(Workshop, ListsPageAndFilter) {
     EXPECT_EQ(Listed(QueryType::最新).back(), "Map 0");
 
     // Of two choices whose answers are both on their way, only the later fills the list.
-    Drive("tap Tabs/Popular\nset AllTime:Toggle.isOn true\nset Month:Toggle.isOn true\nwait 1");
+    Drive("tap Tabs/Popular\nset AllTime:Toggle.isOn true\nset Month:Toggle.isOn true");
+    Settle();
     EXPECT_THAT(Listed(QueryType::最热), SizeIs(9));
     EXPECT_EQ(Listed(QueryType::最热).at(0), "Map 4");
 
