@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ public:
 
     /// Waits for the next line of its standard output; empty at the end.
     std::string ReadLine();
+
+    /// Stops it where it is, so that it answers nothing until it is killed.
+    void Freeze() const { kill(_pid, SIGSTOP); }
 
     /// Waits for its end, after sending a signal if one is given. Gives the exit code, or -1 when it was
     /// killed.

@@ -39,7 +39,7 @@ void MapWorkshop::ReportFailure(const char* messageKey, const std::exception& er
 void MapWorkshop::Describe(Type<MapWorkshop>& type) {
     REFLECT(type, cellTemplate, mapList, page, toggles, scrollbars, dataToggles, currentIndex, dataIndex, awardLevels,
             queryButton, queryName, myMapNumber, EditButton, loadingUI, noticeUI, emptyHint, offlineHint, isRefreshing,
-            UpdateAllMapList, CheckMapAward, SwitchPage, SwitchData);
+            UpdateAllMapList, Retry, CheckMapAward, SwitchPage, SwitchData);
 }
 
 void MapWorkshop::Start() {
@@ -62,8 +62,16 @@ void MapWorkshop::Start() {
     queryName->onSubmit.AddListener(this, [this] { queryButton->Click(); });
 }
 
+QueryType MapWorkshop::ShownList() const {
+    return page[IndexOf(搜索)]->interactable ? 搜索 : static_cast<QueryType>(currentIndex);
+}
+
+void MapWorkshop::Retry() {
+    ShownList() == 搜索 ? queryButton->Click() : UpdateAllMapList();
+}
+
 void MapWorkshop::LateUpdate() {
-    const auto shown = page[IndexOf(搜索)]->interactable ? 搜索 : static_cast<QueryType>(currentIndex);
+    const QueryType shown = ShownList();
     const bool isEmpty = !isRefreshing && !mapList[IndexOf(shown)]->GetComponentInChildren<MapItemUI>();
     emptyHint->SetActive(isEmpty && !_hasFailed && shown != 我的);
     offlineHint->SetActive(isEmpty && _hasFailed);

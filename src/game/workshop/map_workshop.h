@@ -52,6 +52,8 @@ public:
     /// The same in the background, with the date that the list goes by.
     void Refresh(QueryType queryType) { StartRoutine(RefreshInTurn({queryType})); }
     void UpdateAllMapList();
+    /// Asks again for what could not be fetched.
+    void Retry();
     void CheckMapAward();
     void SwitchPage(int ignored = 0);
     void SwitchData(bool isOn);
@@ -62,6 +64,7 @@ private:
     /// Stops at the first list that fails.
     Task<> RefreshInTurn(std::vector<QueryType> lists);
     Task<> Search();
+    QueryType ShownList() const;
     std::vector<SceneObject*> CellsOf(QueryType queryType) const;
     void Clear(QueryType queryType);
 

@@ -216,8 +216,10 @@ TEST_F(Workshop, WithoutTheServerNothingIsLostAndARetryWorks) {
     VisitAsGuest("maker");
     ClearNewDraft("Mine");
     const std::string draft = Files::Read(MapPaths::Draft("Mine"));
+    server->Freeze();
+    Drive("tap Upload\nframes 10");
     server->Finish(SIGKILL);
-    Drive("tap Upload\nuntil EditorNotice:Transform.active == true 10\ntap EditorNotice/Panel/Body/Accept");
+    Drive("expect ProgressOverlay:CanvasGroup.alpha == 1\nuntil EditorNotice:Transform.active == true 10\ntap EditorNotice/Panel/Body/Accept");
     EXPECT_EQ(Files::Read(MapPaths::Draft("Mine")), draft);
     RestartServer();
     Upload();
