@@ -18,7 +18,8 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::StartRun(const std::string& device) {
-    _engine.emplace(Engine::Settings{device.empty() ? _data.GetPath() : _data.GetPath() / device, Assets::ProgramFolders(true)});
+    _engine.emplace(Engine::Settings{device.empty() ? _data.GetPath() : _data.GetPath() / device,
+                                     Assets::ProgramFolders(true)});
 }
 
 void EngineTest::Restart(const std::string& device) {

@@ -4,30 +4,41 @@
 #include "engine/ui/text.h"
 
 void NoticeUI::Describe(Type<NoticeUI>& type) {
-    REFLECT(type, index, isOpen, content, closeEvent, Close);
+    REFLECT(type, index, isOpen, content, closeEvent, _canvasGroup, Close);
     type.Member<Overload<const std::string&>(&NoticeUI::Open)>("Open");
+}
+
+void NoticeUI::Awake() {
+    _canvasGroup = GetComponent<CanvasGroup>();
 }
 
 void NoticeUI::Open(const std::string& information) {
     isOpen = true;
-    GetComponent<CanvasGroup>()->SetShown(true);
+    _canvasGroup->SetShown(true);
     content->text = information;
     ++index;
 }
 
-void NoticeUI::Close() {
-    isOpen = false;
-    GetComponent<CanvasGroup>()->SetShown(false);
-    closeEvent.Invoke();
-    closeEvent.Clear();
+void NoticeUI::Open(std::vector<std::string> informations) {
+    if (!informations.empty()) {
+        index = 0;
+        StartRoutine(ShowInTurn(std::move(informations)));
+    }
 }
 
-Task<> NoticeUI::OpenInTurn(std::vector<std::string> informations) {
-    for (int next = 0; next < std::ssize(informations); ++next) {
+Task<> NoticeUI::ShowInTurn(std::vector<std::string> informations) {
+    // Not by `index`: another notice that opens in between moves it, and a text would be skipped.
+    for (const std::string& information : informations) {
         while (isOpen) {
             co_await NextFrame();
         }
-        index = next;
-        Open(informations[next]);
+        Open(information);
     }
+}
+
+void NoticeUI::Close() {
+    isOpen = false;
+    _canvasGroup->SetShown(false);
+    closeEvent.Invoke();
+    closeEvent.RemoveAllListeners();
 }

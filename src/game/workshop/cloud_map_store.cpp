@@ -10,11 +10,11 @@
 #include "game/core/scene_indexes.h"
 #include "game/editor/map_paths.h"
 #include "game/editor/screens/edit_ui.h"
-#include "game/workshop/loading_ui.h"
-#include "game/workshop/upload_manager.h"
 #include "game/workshop/account/orvex_passport_login_manager.h"
 #include "game/workshop/legacy/legacy_user_manager.h"
+#include "game/workshop/loading_ui.h"
 #include "game/workshop/map_workshop.h"
+#include "game/workshop/upload_manager.h"
 
 using services::MapQuery;
 using services::MapStore;
@@ -110,8 +110,9 @@ Task<> CloudMapStore::UploadNewMap(MapData mapData) {
     const Ref<LoadingUI> overlay = FindFirst<LoadingUI>();
     const auto showProgress = [overlay](MapUpload::File file, size_t sent, size_t total) {
         Log::Info("{}/{}", sent, total);
-        overlay->UpdateUI(static_cast<float>(sent) / total,
-                          Localization::Get(file == MapUpload::File::Map ? "分享/上传地图中" : "分享/上传截图中"));
+        overlay->UpdateUI(
+            static_cast<float>(sent) / total,
+            Localization::Get(file == MapUpload::File::Map ? "分享/上传地图中" : "分享/上传截图中"));
     };
     const MapUpload upload{.name = mapData.name,
                            .map = Files::Read(MapPaths::Draft(mapData.name)),
@@ -135,7 +136,8 @@ Task<> CloudMapStore::UploadNewMap(MapData mapData) {
     }
 }
 
-Task<std::vector<std::shared_ptr<MapData>>> CloudMapStore::Query(QueryType queryType, int number, DateGap dateGap) {
+Task<std::vector<std::shared_ptr<MapData>>> CloudMapStore::Query(QueryType queryType, int number,
+                                                                 DateGap dateGap) {
     std::vector<std::shared_ptr<MapData>> maps;
     MapQuery query;
     if (queryType == QueryType::搜索) {

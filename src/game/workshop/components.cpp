@@ -17,10 +17,11 @@
 #include "game/workshop/upload_manager.h"
 
 void RegisterWorkshopComponents() {
-    Register<CloudMapStore, EditClearUI, LoadingUI, MapDetailUI, MapItemUI, MapNet, MapWorkshop, RunClearUI, UploadManager>();
+    Register<CloudMapStore, EditClearUI, LoadingUI, MapDetailUI, MapItemUI, MapNet, MapWorkshop, RunClearUI,
+             UploadManager>();
     Register<AccountScreen, AppleSignManager, OrvexPassportLoginManager, OrvexUserRenameWindow>();
 
     using namespace sarnel::scripts::contentDB;
-    Register<DoubleClick, LeaderBoard, LegacyAnalyticsManager, LegacyCloudSave, LegacyLoginManager, LegacyUserManager,
-             LegacyVersionNotice>();
+    Register<DoubleClick, LeaderBoard, LegacyAnalyticsManager, LegacyCloudSave, LegacyLoginManager,
+             LegacyUserManager, LegacyVersionNotice>();
 }

@@ -19,7 +19,8 @@ std::vector<std::string> GrantMapAwards(const std::vector<std::shared_ptr<MapDat
     std::vector<std::string> messages;
     const auto grant = [&](const char* messageKey, const MapData& map, AwardLevel step) {
         // Formatted in one pass, since a map's name may hold braces of its own.
-        messages.push_back(fmt::format(fmt::runtime(Localization::Get(messageKey)), map.name, step.level, step.award));
+        messages.push_back(
+            fmt::format(fmt::runtime(Localization::Get(messageKey)), map.name, step.level, step.award));
         LifeLeafManager::Instance().AddLifeLeafCount(step.award);
     };
     for (const auto& map : maps) {

@@ -8,6 +8,7 @@ MapData::MapData(services::MapRecord record) : MapRecord(std::move(record)), tim
 }
 
 int MapData::ClearPercent() const {
-    return downloadCount <= 0 ? 0
-                              : static_cast<int>(int64_t{100} * std::clamp(clearCount, 0, downloadCount) / downloadCount);
+    return downloadCount <= 0
+               ? 0
+               : static_cast<int>(int64_t{100} * std::clamp(clearCount, 0, downloadCount) / downloadCount);
 }

@@ -14,8 +14,8 @@
 
 void MapDetailUI::Describe(Type<MapDetailUI>& type) {
     type.Base<MapCard>();
-    REFLECT(type, popularity, clearRate, fastUser, fastTime, playButton, deleteUIButton, deleteButton, mapItemUI,
-            onShown, UpdateUI);
+    REFLECT(type, popularity, clearRate, fastUser, fastTime, playButton, deleteUIButton, deleteButton,
+            mapItemUI, onShown, UpdateUI);
 }
 
 void MapDetailUI::Start() {
@@ -67,9 +67,10 @@ void MapDetailUI::Play() {
         return;
     }
     MapNet::Instance().mapData = mapData;
-    const bool isStored = MapPaths::IsValidName(mapData->name) && Files::Exists(MapPaths::Download(mapData->name));
+    const bool isStored =
+        MapPaths::IsValidName(mapData->name) && Files::Exists(MapPaths::Download(mapData->name));
     StartRoutine(isStored ? MapWorkshop::Instance().LoadLevel()
-                                                        : MapNet::Instance().DownloadMapIE(mapData, true));
+                          : MapNet::Instance().DownloadMapIE(mapData, true));
 }
 
 void MapDetailUI::OnLike() {

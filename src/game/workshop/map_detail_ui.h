@@ -12,7 +12,8 @@ public:
     Ref<Text> fastUser;
     Ref<Text> fastTime;
     Ref<Button> playButton;
-    Ref<Button> deleteUIButton;  ///< Leads to the question; offered on the 我的 tab, for the account's own maps.
+    Ref<Button>
+        deleteUIButton;  ///< Leads to the question; offered on the 我的 tab, for the account's own maps.
     Ref<Button> deleteButton;
     Ref<MapItemUI> mapItemUI;
     Event<> onShown;

@@ -7,7 +7,7 @@ class MapItemUI : public MapCard {
 public:
     Ref<Text> popularity;
     Ref<Button> button;
-    Ref<SceneObject> loadingUI;     ///< Shown until the icon arrives.
+    Ref<SceneObject> loadingUI;    ///< Shown until the icon arrives.
     Ref<SceneObject> chosenFrame;  ///< Shown while the detail screen shows this cell.
 
     static void Describe(Type<MapItemUI>& type);

@@ -37,9 +37,9 @@ void MapWorkshop::ReportFailure(const char* messageKey, const std::exception& er
 }
 
 void MapWorkshop::Describe(Type<MapWorkshop>& type) {
-    REFLECT(type, cellTemplate, mapList, page, toggles, scrollbars, dataToggles, currentIndex, dataIndex, awardLevels,
-            queryButton, queryName, myMapNumber, EditButton, loadingUI, noticeUI, emptyHint, offlineHint, isRefreshing,
-            UpdateAllMapList, Retry, CheckMapAward, SwitchPage, SwitchData);
+    REFLECT(type, cellTemplate, mapList, page, toggles, scrollbars, dataToggles, currentIndex, dataIndex,
+            awardLevels, queryButton, queryName, myMapNumber, EditButton, loadingUI, noticeUI, emptyHint,
+            offlineHint, isRefreshing, UpdateAllMapList, Retry, CheckMapAward, SwitchPage, SwitchData);
 }
 
 void MapWorkshop::Start() {
@@ -195,7 +195,8 @@ Task<> MapWorkshop::LoadLevel() {
     overlay->StartLoading();
     while (load && !load->isDone) {
         const bool isRead = load->progress >= SceneLoad::ready;
-        overlay->UpdateUI(isRead ? 1 : load->progress, Localization::Get(isRead ? "分享/地图生成中" : "分享/地图加载中"));
+        overlay->UpdateUI(isRead ? 1 : load->progress,
+                          Localization::Get(isRead ? "分享/地图生成中" : "分享/地图加载中"));
         co_await NextFrame();
     }
     if (overlay) {

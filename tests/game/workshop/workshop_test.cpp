@@ -26,7 +26,9 @@ protected:
     Workshop() { StartServer("127.0.0.1:0"); }
 
     void StartServer(const std::string& address) {
-        server.emplace(std::vector<std::string>{SERVER_PROGRAM, "--listen", address, "--data", serverData.GetPath()}, SIGTERM);
+        server.emplace(
+            std::vector<std::string>{SERVER_PROGRAM, "--listen", address, "--data", serverData.GetPath()},
+            SIGTERM);
         const std::string line = server->ReadLine();
         url = line.substr(line.find("http"));
     }
@@ -74,24 +76,31 @@ protected:
         TapInto("Create", 33);
         Drive("tap Column/Drafts");
         Fill("DraftName", name);
-        Drive("tap SaveDraft\nframes 3\ntap EditorNotice/Panel/Body/Accept\ncall EditMap.SwitchEditOrRun\nwait 0.6");
+        Drive(
+            "tap SaveDraft\nframes 3\ntap EditorNotice/Panel/Body/Accept\ncall EditMap.SwitchEditOrRun\nwait "
+            "0.6");
         Drive("set ClearInEdit:Transform.active true\nframes 2");
     }
     void Upload() { TapInto("Upload", 32); }
     /// Plays the map that the detail screen shows, and clears it in that time.
     void ClearChosenMap(float seconds) {
         TapInto("Facts/Play", 34);
-        Drive(fmt::format("expect EditMap.isEdit == false\nset LevelManager.time {}\nset ClearInRun:Transform.active true", seconds));
+        Drive(fmt::format(
+            "expect EditMap.isEdit == false\nset LevelManager.time {}\nset ClearInRun:Transform.active true",
+            seconds));
         Settle();
     }
 
     services::MapRecord Seed(const std::string& name) {
         return Await(MapStore::Upload({.name = name, .map = "{}", .icon = Bitmap({8, 8}).EncodeJpeg(50)}));
     }
-    services::MapRecord Stored(const std::string& name) { return Await(MapStore::Find({.name = name})).at(0); }
+    services::MapRecord Stored(const std::string& name) {
+        return Await(MapStore::Find({.name = name})).at(0);
+    }
     static std::vector<std::string> Listed(QueryType list) {
         std::vector<std::string> names;
-        for (const MapItemUI* cell : MapWorkshop::Instance().mapList[static_cast<int>(list)]->GetComponentsInChildren<MapItemUI>()) {
+        for (const MapItemUI* cell :
+             MapWorkshop::Instance().mapList[static_cast<int>(list)]->GetComponentsInChildren<MapItemUI>()) {
             names.push_back(cell->name->text);
         }
         return names;
@@ -130,7 +139,8 @@ TEST_F(Workshop, OnePlayerSharesAMapAnotherPlaysItAndTheFirstGetsTheLeaves) {
     EXPECT_THAT(Drive("get MapDetailUI.fastTime.text"), HasSubstr("00:12"));
     ClearChosenMap(30);
     const services::MapRecord record = Stored("冰河{1}");
-    EXPECT_THAT(std::tie(record.downloadCount, record.clearCount, record.likeCount, record.fastUser), FieldsAre(1, 2, 1, "匿名"));
+    EXPECT_THAT(std::tie(record.downloadCount, record.clearCount, record.likeCount, record.fastUser),
+                FieldsAre(1, 2, 1, "匿名"));
     EXPECT_NEAR(record.fastTime, 12.5, 0.1);
     for (int like = 0; like < 20; ++like) {
         Await(MapStore::AddLike(record.objectId));
@@ -140,7 +150,9 @@ TEST_F(Workshop, OnePlayerSharesAMapAnotherPlaysItAndTheFirstGetsTheLeaves) {
     OpenBrowser();
     Drive("until NoticeUI.isOpen == true 20");
     EXPECT_EQ(Leaves(), leaves + 3 + 2 + 5);
-    Drive("tap Notice/Panel/Body/Accept\nframes 2\ntap Notice/Panel/Body/Accept\nframes 2\nexpect NoticeUI.isOpen == false");
+    Drive(
+        "tap Notice/Panel/Body/Accept\nframes 2\ntap Notice/Panel/Body/Accept\nframes 2\nexpect "
+        "NoticeUI.isOpen == false");
     Drive("tap OpenRename");
     Fill("NewName", "<b>大水滴");
     Drive(R"(tap Body/Rename
@@ -219,7 +231,9 @@ TEST_F(Workshop, WithoutTheServerNothingIsLostAndARetryWorks) {
     server->Freeze();
     Drive("tap Upload\nframes 10");
     server->Finish(SIGKILL);
-    Drive("expect ProgressOverlay:CanvasGroup.alpha == 1\nuntil EditorNotice:Transform.active == true 10\ntap EditorNotice/Panel/Body/Accept");
+    Drive(
+        "expect ProgressOverlay:CanvasGroup.alpha == 1\nuntil EditorNotice:Transform.active == true 10\ntap "
+        "EditorNotice/Panel/Body/Accept");
     EXPECT_EQ(Files::Read(MapPaths::Draft("Mine")), draft);
     RestartServer();
     Upload();

@@ -16,7 +16,8 @@ struct Registration {
 
 OrvexPassportLoginManager& OrvexPassportLoginManager::Instance() {
     const auto& manager = Service<Registration>().instans;
-    return manager ? *manager : CreateObject("OrvexPassportLoginManager").AddComponent<OrvexPassportLoginManager>();
+    return manager ? *manager
+                   : CreateObject("OrvexPassportLoginManager").AddComponent<OrvexPassportLoginManager>();
 }
 
 OrvexPassportLoginManager* OrvexPassportLoginManager::SignedIn() {
@@ -61,7 +62,8 @@ Task<> OrvexPassportLoginManager::ResumeOrAsk() {
             co_await OnAccountEvent(AccountEvent::Completed);
         } else if (!_screen) {
             _screen = Instantiate("AccountScreen").GetComponent<AccountScreen>();
-            _screen->onEvent.AddListener(this, [this](AccountEvent event) { StartRoutine(OnAccountEvent(event)); });
+            _screen->onEvent.AddListener(this,
+                                         [this](AccountEvent event) { StartRoutine(OnAccountEvent(event)); });
         }
     } catch (const ServiceError& error) {
         Log::Error("{}", error.what());

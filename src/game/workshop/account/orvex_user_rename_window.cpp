@@ -8,8 +8,8 @@
 #include "services/service_error.h"
 
 void OrvexUserRenameWindow::Describe(Type<OrvexUserRenameWindow>& type) {
-    REFLECT(type, openRenameButton, closeRenameButton, RenamePanel, renameButton, newNameInput, oldNameText, loginButton,
-            message);
+    REFLECT(type, openRenameButton, closeRenameButton, RenamePanel, renameButton, newNameInput, oldNameText,
+            loginButton, message);
 }
 
 void OrvexUserRenameWindow::Awake() {

@@ -21,10 +21,14 @@ struct UserBoardData {
 
 class LeaderBoard : public common::Singleton<LeaderBoard> {
 public:
-    static std::vector<LeaderBoardData>& leaderBoardDatas() { return Service<std::vector<LeaderBoardData>>(); }
+    static std::vector<LeaderBoardData>& leaderBoardDatas() {
+        return Service<std::vector<LeaderBoardData>>();
+    }
     static UserBoardData& userBoardData() { return Service<UserBoardData>(); }
 
-    static void Describe(Type<LeaderBoard>& type) { REFLECT(type, UpdateScore, GetScoreBoardTop10, GetUserResult); }
+    static void Describe(Type<LeaderBoard>& type) {
+        REFLECT(type, UpdateScore, GetScoreBoardTop10, GetUserResult);
+    }
     void Start() override {
         leaderBoardDatas().clear();
         userBoardData() = {};

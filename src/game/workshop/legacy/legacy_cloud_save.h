@@ -8,7 +8,9 @@ class LegacyCloudSave : public Component {
 public:
     std::string saveFileName;  ///< A full path from the first frame on.
 
-    static void Describe(Type<LegacyCloudSave>& type) { REFLECT(type, saveFileName, Save, Load, SetSaveText); }
+    static void Describe(Type<LegacyCloudSave>& type) {
+        REFLECT(type, saveFileName, Save, Load, SetSaveText);
+    }
     void Start() override { saveFileName = Files::Resolve(saveFileName).string(); }
 
     void Save() const {

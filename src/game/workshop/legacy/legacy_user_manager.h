@@ -4,7 +4,8 @@
 #include "game/core/singletons.h"
 #include "game/workshop/legacy/legacy_version_notice.h"
 
-/// What is left of an earlier login: it signs nobody in. Where one exists, `CloudMapStore` takes its settings.
+/// What is left of an earlier login: it signs nobody in. Where one exists, `CloudMapStore` takes its
+/// settings.
 class LegacyUserManager : public common::Singleton<LegacyUserManager> {
 public:
     Asset<Setting::BuildConfigSO> buildConfigSo;
@@ -18,8 +19,8 @@ public:
 
     static void Describe(Type<LegacyUserManager>& type) {
         REFLECT(type, buildConfigSo, antiAddcitionTxt, panelTxt, modal, appId, clientToken, serverUrl,
-                legacyVersionNotice, GetUserName, closemodal, AntiAddictionInit, NormalLogin, OnQuit, GuestLogin,
-                Logout, Login, CheckLogin);
+                legacyVersionNotice, GetUserName, closemodal, AntiAddictionInit, NormalLogin, OnQuit,
+                GuestLogin, Logout, Login, CheckLogin);
     }
     void Awake() override {
         // A second copy must not take the registration with it as it goes.
