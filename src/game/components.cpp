@@ -4,6 +4,11 @@ void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterPlayerComponents();
     RegisterElectricComponents();
+    RegisterPlatformComponents();
+    RegisterMushroomComponents();
+    RegisterObstacleComponents();
+    RegisterPlantComponents();
+    RegisterDecorationComponents();
     RegisterLaserComponents();
     RegisterFluidComponents();
     RegisterWeatherComponents();

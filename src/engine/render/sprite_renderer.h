@@ -33,9 +33,10 @@ public:
 
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
+    /// What it covers, in its object's space and before any flip.
+    Rect LocalRect() const;
 
 private:
-    Rect LocalRect() const;
     Affine Flip() const { return {{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}}; }
 };
 

@@ -168,6 +168,7 @@ void PlayerFSM::TransitionState(StateType type, bool isSendMessage) {
     }
     if (isSendMessage) {
         MessageEventCenter::Broadcast(MessageType::OnChangeState, type);
+        onFormOrdered.Invoke(type);
     }
 }
 
@@ -226,6 +227,9 @@ void PlayerFSM::SetPlayerSprite(StateType form) {
 
 void PlayerFSM::OnJump() {
     isJumpPressed = isJumpPressed || canControl;
+    if (canControl) {
+        onJumpOrdered.Invoke();
+    }
 }
 
 void PlayerFSM::JumpAction(float forceFactor) {

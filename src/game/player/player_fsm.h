@@ -33,6 +33,8 @@ public:
     Ref<Camera> playerRTCamera;  ///< Draws the drop for its compass.
     Event<> enterGroundEvent;
     Event<> leaveGroundEvent;
+    Event<> onJumpOrdered;
+    Event<StateType> onFormOrdered;  ///< Not for the form that a life begins in.
 
     StateType currentStateType = StateType::Water;
     StateType nextStateType = StateType::Water;  ///< For the form that is being left.
@@ -62,6 +64,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;

@@ -12,6 +12,15 @@ namespace {
 constexpr float groundRayLength = 1.25f;
 constexpr float groundCircleRadius = 0.2f;
 constexpr float dropRayLength = 0.75f;
+constexpr float leastBearingNormal = 0.5f;
+
+bool IsLoose(const Collider& collider) {
+    return collider.AttachedBody() && collider.AttachedBody()->kind == BodyKind::Dynamic;
+}
+
+bool Bears(const Collision& collision, Vec2 gravity) {
+    return Dot(collision.normal, -gravity) > leastBearingNormal;
+}
 
 void SetRidden(const Collider& platform, bool ridden) {
     if (auto* movement = platform.GetComponent<MoveObjectControl>()) {
@@ -94,7 +103,18 @@ void PlayerFSM::OnCollisionEnter(const Collision& collision) {
     } else if (other.HasTag("Dead")) {
         PlayerDied();
     }
-    FollowMovePlatform(other);
+    // A drop that followed the box it is pushing would chase it ever faster.
+    if (!IsLoose(other) || Bears(collision, parameter.simulateGravityDirect)) {
+        FollowMovePlatform(other);
+    }
+}
+
+// Leaving one of two things that it touches must not end its ride on the other.
+void PlayerFSM::OnCollisionStay(const Collision& collision) {
+    if (collision.object.HasTag("MoveGround") && Bears(collision, parameter.simulateGravityDirect)) {
+        parameter.isCollisionOnGround = true;
+        OnTriggerStay(collision.collider);
+    }
 }
 
 void PlayerFSM::OnCollisionExit(const Collision& collision) {

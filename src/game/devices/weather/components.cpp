@@ -1,6 +1,5 @@
 #include "game/components.h"
 
-#include "game/devices/obstacle/box.h"
 #include "game/devices/weather/damage_light.h"
 #include "game/devices/weather/damage_light_mask.h"
 #include "game/devices/weather/light_mask.h"
@@ -9,5 +8,5 @@
 #include "game/devices/weather/wind_mask.h"
 
 void RegisterWeatherComponents() {
-    Register<DamageLight, DamageLightMask, ShapeMask, LightMask, WindArea, WindMask, WeatherArea, Box>();
+    Register<DamageLight, DamageLightMask, ShapeMask, LightMask, WindArea, WindMask, WeatherArea>();
 }

@@ -1,0 +1,19 @@
+#include "game/devices/plant/clone_plant.h"
+
+#include "engine/physics/collider.h"
+#include "game/player/player_clone.h"
+
+void ClonePlant::Describe(Type<ClonePlant>& type) {
+    REFLECT(type, CloneTemplate, onClone);
+}
+
+void ClonePlant::OnTriggerEnter(Collider& other) {
+    PlayerFSM* drop = PlayerFSM::Of(other);
+    if (!drop || drop->IsClone() || clonesDic[drop]) {
+        return;
+    }
+    const Ref<PlayerClone> clone = Instantiate(CloneTemplate, drop->GetPlayerPos()).GetComponent<PlayerClone>();
+    clone->parentPlayer = drop;
+    clonesDic[drop] = clone;
+    onClone.Invoke();
+}

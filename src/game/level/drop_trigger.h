@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+/// Fires a level's events when the first drop enters its trigger.
+class DropTrigger : public Component {
+public:
+    Event<> onEnter;
+
+    static void Describe(Type<DropTrigger>& type);
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    bool _hasFired = false;
+};
