@@ -146,8 +146,15 @@ void Blueprint::ApplyComponent(std::string_view key, const Value& values, std::s
         }
     }
     if (plan == _components.end()) {
-        plan = _components.insert(plan, {key, type});
+        plan = std::ranges::find_if(_components, [&](const ComponentPlan& other) {
+            return other.type != type && type->info.IsA(other.type->info) && other.fields.back().file != file;
+        });
     }
+    if (plan == _components.end()) {
+        plan = _components.emplace(plan);
+    }
+    plan->key = key;
+    plan->type = type;
     plan->fields.push_back({&values, file});
 }
 
