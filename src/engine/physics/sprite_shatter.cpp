@@ -39,9 +39,9 @@ std::vector<Ring> Cut(const Rect& whole, Vec2Int pieces, RandomStream& random) {
         sites.push_back(whole.min + (square + within) / Vec2(pieces) * whole.Size());
     }
     std::vector<Ring> cells;
-    for (const Vec2 site : sites) {
+    for (const Vec2& site : sites) {
         Ring cell{whole.min, {whole.max.x, whole.min.y}, whole.max, {whole.min.x, whole.max.y}};
-        for (const Vec2 rival : sites) {
+        for (const Vec2& rival : sites) {
             cell = NearerPart(cell, site, rival);
         }
         cells.push_back(std::move(cell));

@@ -24,8 +24,8 @@ void CameraMachine::CameraActionStart() {
     if (!isCameraAction) {
         return;
     }
-    UIController::Instance().SetPlayerController(false);
-    UIController::Instance().PlayerFreezed();
+    UIController::instance()->SetPlayerController(false);
+    UIController::instance()->PlayerFreezed();
     Camera& camera = CameraFollow2D::Instance().MainCamera();
     _camera = camera.transform;
     const Vec3 home = Home();
@@ -52,8 +52,8 @@ void CameraMachine::CameraActionFinish() {
         // In the rig's space, because the rig goes on following the drops.
         moveTween = TweenLocalMove(this, *_camera, homeOnRig, moveTime);
     }
-    UIController::Instance().SetPlayerController(true);
-    UIController::Instance().PlayerUnfreezed();
+    UIController::instance()->SetPlayerController(true);
+    UIController::instance()->PlayerUnfreezed();
 }
 
 void CameraMachine::SimpleMoveActionStart() {

@@ -13,7 +13,7 @@ protected:
 
 TEST_F(Props, RidersKeepTheirPlaceOnPlatforms) {
     for (const char* kind : {"MovingPlatform", "GlassPlatform"}) {
-        for (const Vec2 path : {Vec2(5, 0), Vec2(0, 4), Vec2(4, 3)}) {
+        for (const Vec2& path : {Vec2(5, 0), Vec2(0, 4), Vec2(4, 3)}) {
             for (const StateType form : {Water, Ice}) {
                 SCOPED_TRACE(fmt::format("{} {} {} {}", kind, path.x, path.y, EnumName(form)));
                 PlayerFSM& drop = FreshDrop(form);
