@@ -12,7 +12,7 @@ struct Collision {
     SceneObject& object;    ///< The other collider's.
     Vec2 point;
     Vec2 normal;            ///< Points away from the other collider: up, for something that stands on it.
-    Vec2 relativeVelocity;  ///< The other's less one's own, from before the impact.
+    Vec2 relativeVelocity;  ///< The other's less one's own, from before the impact; spin does not count.
 };
 
 }  // namespace engine

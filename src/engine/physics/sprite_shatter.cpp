@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr float siteMargin = 0.1f;  ///< Of a grid cell; it keeps sites apart, so that no fragment is a sliver.
+constexpr float siteMargin =
+    0.1f;  ///< Of a grid cell; it keeps sites apart, so that no fragment is a sliver.
 constexpr float fastestSpin = 400;
 
 /// The part of a convex outline that is nearer to `site` than to `rival`.

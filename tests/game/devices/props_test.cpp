@@ -73,11 +73,13 @@ TEST_F(Props, OnlyIcePushesABoxAndOnlyABuriedBoxGoesHome) {
 }
 
 TEST_F(Props, OnlyFastIceShattersABlock) {
-    for (const auto& [form, threshold, breaks] : {std::tuple{Ice, 8, true}, {Ice, 12, false}, {Water, 8, false}}) {
+    for (const auto& [form, threshold, breaks] :
+         {std::tuple{Ice, 8, true}, {Ice, 12, false}, {Water, 8, false}}) {
         FreshDrop(form);
-        Drive(fmt::format("spawn BreakableBlock 6 1\nset ExplodeOnCollision.MinVelocity {}\nkey down D\nwait 0.8\n"
-                          "key up D\nexpect VanishDelay.count == {}\nwait 1.2\nexpect VanishDelay.count == 0",
-                          threshold, breaks ? 12 : 0));
+        Drive(fmt::format(
+            "spawn BreakableBlock 6 1\nset ExplodeOnCollision.MinVelocity {}\nkey down D\nwait 0.8\n"
+            "key up D\nexpect VanishDelay.count == {}\nwait 1.2\nexpect VanishDelay.count == 0",
+            threshold, breaks ? 12 : 0));
         EXPECT_EQ(!FindObject("BreakableBlock"), breaks);
     }
 }
@@ -162,6 +164,7 @@ TEST_F(Props, TheWalkerTurnsAtLedgesAndWallsAndIceFromAboveKnocksItOut) {
              key press J
              set PlayerFSM.position [-10.1, 2.2, 0]
              until ColaMonster.dead == true 1
+             set PlayerFSM.position [9, 1, 0]
              wait 7.5
              expect ColaMonster.dead == true
              until ColaMonster.dead == false 1)");

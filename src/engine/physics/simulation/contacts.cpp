@@ -103,7 +103,7 @@ void Contacts::PreSolve(b2Contact* contact, const b2Manifold*) {
         return;
     }
 
-    const Vec2 approach = b.rig->leaving.At(point) - a.rig->leaving.At(point);
+    const Vec2 approach = b.rig->leaving.linear - a.rig->leaving.linear;
     const float sense = pair.proxies[0] == &a ? 1 : -1;
     pair.point = point;
     pair.normal = -normal * sense;

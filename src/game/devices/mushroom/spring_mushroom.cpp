@@ -39,7 +39,8 @@ Vec2 SpringMushroom::Axis() const {
 }
 
 bool SpringMushroom::IsReadyToLaunch() const {
-    return isSpring && mAnimator->CurrentState() == bounceState && mAnimator->NormalizedTime() >= launchMoment;
+    return isSpring && mAnimator->CurrentState() == bounceState &&
+           mAnimator->NormalizedTime() >= launchMoment;
 }
 
 void SpringMushroom::OnCollisionEnter(const Collision& collision) {

@@ -121,7 +121,9 @@ void SwitchMushroomV2::OnTriggerExit(Collider& other) {
 void SwitchMushroomV2::PressOnce() {
     const auto pose = [this] { return animator->GetFloat(pressParameter); };
     const auto setPose = [this](float now) { SetAnimationNormalTime(now); };
-    TweenValue(this, pose, setPose, MaxAnimationTime, pressSeconds).OnComplete([this] { ConsiderStartEvent(); });
+    TweenValue(this, pose, setPose, MaxAnimationTime, pressSeconds).OnComplete([this] {
+        ConsiderStartEvent();
+    });
     pressing::PlaySound(mushroomSound);
     isSpring = true;
     if (enableRotate) {
@@ -137,7 +139,8 @@ void SwitchMushroomV2::PressOnce() {
 
 Vec3 SwitchMushroomV2::MoveGoal() const {
     static constexpr std::array<Vec3, 4> byMoveType{{{-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}}};
-    return targetOriPos + (isEditorMode ? moveOffset : byMoveType[static_cast<size_t>(moveType)] * moveDistance);
+    return targetOriPos +
+           (isEditorMode ? moveOffset : byMoveType[static_cast<size_t>(moveType)] * moveDistance);
 }
 
 void SwitchMushroomV2::DoMoveTarget() {

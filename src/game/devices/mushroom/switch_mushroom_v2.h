@@ -9,8 +9,8 @@ class Animator;
 
 class MoveObjectControl;
 
-/// Pressed from its -x side by ice, a box or an enemy, it moves or turns a platform, or switches the platform's
-/// own movement: once and for good, or for as long as it is held.
+/// Pressed from its -x side by ice, a box or an enemy, it moves or turns a platform, or switches the
+/// platform's own movement: once and for good, or for as long as it is held.
 class SwitchMushroomV2 : public Component, public ILinkedDevice {
 public:
     enum class SwitchType { OneTouch, Hold };
@@ -26,7 +26,8 @@ public:
     bool isEditModeTime = false;  ///< Inert, while the map is being edited.
     Ref<Transform> cameraPoint;   ///< Is put on the target when that starts.
     Ref<Transform> targetPlatform;
-    bool isEditorMode = false;  ///< In a workshop map: it moves by `moveOffset`, and a touch turns anticlockwise.
+    bool isEditorMode =
+        false;  ///< In a workshop map: it moves by `moveOffset`, and a touch turns anticlockwise.
     Vec3 moveOffset{0};
     int onSwitchStartEventCount = 1;  ///< How often the event fires; negative for always.
     Event<> onSwitchStartEvent;

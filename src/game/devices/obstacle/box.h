@@ -9,15 +9,16 @@ class Body;
 class LightMask;
 class WindMask;
 
-/// A crate that ice can push. It casts shadows in harmful light and wind, rides platforms, and returns to where
-/// it began when it is stuck in the ground.
+/// A crate that ice can push. It casts shadows in harmful light and wind, rides platforms, and returns to
+/// where it began when it is stuck in the ground.
 class Box : public Component {
 public:
     Ref<Body> boxRigidbody2D;
     Ref<LightMask> lightMask;
     Ref<WindMask> windMask;
-    Ref<Collider> _boxTriggerCollider2D;  ///< Lies deep inside, where only what has swallowed the box reaches.
-    bool editMode = false;                ///< It is never sent home.
+    Ref<Collider>
+        _boxTriggerCollider2D;  ///< Lies deep inside, where only what has swallowed the box reaches.
+    bool editMode = false;      ///< It is never sent home.
     int currentLightCount = 0;
     int currentWindCount = 0;
 

@@ -39,7 +39,8 @@ void ColaMonster::FixedUpdate() {
     }
     SwingFeet();
     TurnIfBlocked();
-    if ((hit && (hitTime += Time::step) > stunSeconds) || (dead && (deadTime += Time::step) > knockOutSeconds)) {
+    if ((hit && (hitTime += Time::step) > stunSeconds) ||
+        (dead && (deadTime += Time::step) > knockOutSeconds)) {
         Recover();
     }
 }

@@ -13,7 +13,8 @@ public:
     float moveSpeed = 2;     ///< Negative to the left.
     float maxDistance = 10;  ///< It turns after this at the latest.
     LayerMask layer;         ///< What its probes see.
-    /// The wall probe runs from up to down; the ground probes from down to under its front and to ahead of it.
+    /// The wall probe runs from up to down; the ground probes from down to under its front and to ahead of
+    /// it.
     Ref<Transform> facePointUp, facePointDown, facePointCGround, facePointUGround;
     Ref<Transform> lFoot, rFoot;
     Ref<Transform> sprite;

@@ -32,7 +32,8 @@ void ExplodeOnCollision::OnCollisionEnter(const Collision& collision) {
     if (!brokeParent) {
         brokeParent = CreateObject("BreakParent").transform;
     }
-    for (SceneObject* fragment : _shatter->Shatter(*brokeParent, collision.relativeVelocity * inheritedShare)) {
+    for (SceneObject* fragment :
+         _shatter->Shatter(*brokeParent, collision.relativeVelocity * inheritedShare)) {
         if (_shatter->runtimeFragmentation) {
             fragment->AddComponent<VanishDelay>();
         }

@@ -4,7 +4,8 @@
 
 class PlayerFSM;
 
-/// A hostile cloud that drifts about a rectangle, and chases water and ice that come near. Water bodies end it.
+/// A hostile cloud that drifts about a rectangle, and chases water and ice that come near. Water bodies end
+/// it.
 class PollutingGas : public Component {
 public:
     float WaitTime = 0;       ///< What is left of the wait at the current point.

@@ -12,7 +12,8 @@ void ClonePlant::OnTriggerEnter(Collider& other) {
     if (!drop || drop->IsClone() || clonesDic[drop]) {
         return;
     }
-    const Ref<PlayerClone> clone = Instantiate(CloneTemplate, drop->GetPlayerPos()).GetComponent<PlayerClone>();
+    const Ref<PlayerClone> clone =
+        Instantiate(CloneTemplate, drop->GetPlayerPos()).GetComponent<PlayerClone>();
     clone->parentPlayer = drop;
     clonesDic[drop] = clone;
     onClone.Invoke();

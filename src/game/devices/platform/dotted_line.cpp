@@ -26,9 +26,9 @@ void DottedLine::Draw(DrawList& list, const Camera& camera) {
     style.color = color;
     const Vec2 from = transform->DrawMatrix().origin;
     const Vec2 to = end->DrawMatrix().origin;
-        const int gaps = std::min(RoundToInt(Distance(from, to) / spacing), mostDots);
-        for (int index = 0; gaps > 0 && index <= gaps; ++index) {
-            const Vec2 center = Lerp(from, to, static_cast<float>(index) / static_cast<float>(gaps));
-            list.AddSprite(dot, Rect::Around(center, Vec2(dotSize)), style);
+    const int gaps = std::min(RoundToInt(Distance(from, to) / spacing), mostDots);
+    for (int index = 0; gaps > 0 && index <= gaps; ++index) {
+        const Vec2 center = Lerp(from, to, static_cast<float>(index) / static_cast<float>(gaps));
+        list.AddSprite(dot, Rect::Around(center, Vec2(dotSize)), style);
     }
 }
