@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/backdrop.h"
 #include "engine/render/spline_renderer.h"
 #include "game/progression/skin_data.h"
@@ -43,17 +45,21 @@ TEST_F(Skins, SceneryWearsItsSkinOnlyInTheWorkshop) {
     EXPECT_EQ(layers.back()->sprite.Name(), "scenery_skins/halloween_near");
 }
 
-TEST_F(Skins, EveryCatalogueOffersThreeSkinsWithTheFreeOneFirst) {
+TEST_F(Skins, EveryTypeOffersThreeSkinsAndEveryNameIsUsed) {
+    EXPECT_EQ(SkinDataSO::Catalogues().size(), SkinConstance::TypeName.size());
+    std::set<std::string> used;
     for (const Asset<SkinDataSO>& catalogue : SkinDataSO::Catalogues()) {
         SCOPED_TRACE(catalogue.Name());
         ASSERT_GE(catalogue->skins.size(), 3u);
         EXPECT_FALSE(catalogue->CheckNameRepeat());
         EXPECT_EQ(catalogue->skins.front().skinName, "Default");
         for (const SkinData& skin : catalogue->skins) {
+            used.insert(skin.skinName);
             EXPECT_TRUE(skin.skinUISprites && (skin.skinSprites || skin.skinTextures)) << skin.skinName;
             EXPECT_EQ(skin.price == 0, skin.skinName == "Default") << skin.skinName;
         }
     }
+    EXPECT_THAT(used, testing::UnorderedElementsAreArray(SkinConstance::SkinName));
 }
 
 TEST_F(Skins, AuthorsAreWarnedOfRepeats) {
