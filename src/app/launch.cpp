@@ -1,11 +1,13 @@
 #include "app/launch.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/scene/scenes.h"
 #include "game/components.h"
+#include "game/core/scene_indexes.h"
 
 using namespace engine;
 
@@ -22,6 +24,15 @@ Vec2Int ParseSize(const std::string& text) {
     return size;
 }
 
+int ParsePort(const std::string& text) {
+    uint16_t port = 0;
+    const char* end = text.data() + text.size();
+    if (const auto [stop, error] = std::from_chars(text.data(), end, port); error != std::errc() || stop != end) {
+        throw CLI::ValidationError("port", "expected a number from 0 to 65535, found \"" + text + "\"");
+    }
+    return port;
+}
+
 }  // namespace
 
 void Launch::AddOptions(CLI::App& options) {
@@ -33,20 +44,39 @@ void Launch::AddOptions(CLI::App& options) {
         ->type_name("WxH");
     options.add_option("--scene", scene, "Start in this scene, given by index or name");
     _online.AddOptions(options);
+
+    const auto host = [this](const std::string& port) {
+        _network.isServer = true;
+        if (!port.empty()) {
+            _network.port = ParsePort(port);
+        }
+    };
+    const auto join = [this](const std::string& server) {
+        const size_t colon = server.rfind(':');
+        _network = {false, server.substr(0, colon)};
+        if (colon != server.npos) {
+            _network.port = ParsePort(server.substr(colon + 1));
+        }
+    };
+    CLI::Option* hosting = options.add_option_function<std::string>("--host", host, "Host a game for networked players")->expected(0, 1)->type_name("[PORT]");
+    options.add_option_function<std::string>("--join", join, "Join a game for networked players")->type_name("HOST[:PORT]")->excludes(hosting);
 }
 
 Engine& Launch::Start() {
     _engine.emplace(settings);
     _online.Apply();
+    Service<NetworkLaunch>() = _network;
     RegisterGameComponents();
     return *_engine;
 }
 
 void Launch::LoadFirstScene() const {
-    constexpr int bootScene = 0;
     if (!scene.empty()) {
         Scenes::LoadNow(scene);
-    } else if (Scenes::Exists(bootScene)) {
-        Scenes::LoadNow(bootScene);
+        return;
+    }
+    Scenes::LoadNow(scenes::boot);
+    if (_network.isServer) {
+        Scenes::LoadNow(scenes::networkedPlayers);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "app/online_options.h"
 #include "engine/engine.h"
+#include "game/netplay/app_start.h"
 
 /// How the game starts, whether in a window or under the driver. An option that both programs take, and
 /// whatever it sets up before the first scene (a server, a network session), belongs here.
@@ -23,5 +24,6 @@ public:
 
 private:
     OnlineOptions _online;
+    NetworkLaunch _network;
     std::optional<engine::Engine> _engine;
 };

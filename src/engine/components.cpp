@@ -10,6 +10,7 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterGeometryComponents();
+    RegisterSpaceComponents();
     RegisterNetComponents();
     RegisterPhysicsComponents();
     RegisterInterfaceComponents();

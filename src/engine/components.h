@@ -8,6 +8,7 @@ void RegisterEngineComponents();
 void RegisterAnimationComponents();
 void RegisterAudioComponents();
 void RegisterGeometryComponents();
+void RegisterSpaceComponents();
 void RegisterNetComponents();
 void RegisterPhysicsComponents();
 void RegisterInterfaceComponents();

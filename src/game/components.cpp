@@ -2,6 +2,9 @@
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
+    RegisterUtilComponents();
+    RegisterDeveloperTools();
+    RegisterNetplayComponents();
     RegisterPlayerComponents();
     RegisterElectricComponents();
     RegisterPlatformComponents();

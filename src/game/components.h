@@ -23,3 +23,6 @@ void RegisterShopComponents();
 void RegisterScreenComponents();
 void RegisterEditorComponents();
 void RegisterWorkshopComponents();
+void RegisterUtilComponents();
+void RegisterDeveloperTools();
+void RegisterNetplayComponents();

@@ -139,6 +139,11 @@ bool TypeInfo::HasField(std::string_view name) const {
     return Find(name).field != nullptr;
 }
 
+bool TypeInfo::CanSet(std::string_view name) const {
+    const FieldInfo& field = *Require(name).field;
+    return field.address || field.set.call;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     return this == &other || (_base && _base->IsA(other));
 }

@@ -61,6 +61,8 @@ public:
     void ReadField(void* target, std::string_view name, const Value& value, Reader& reader) const;
     /// Own or inherited.
     bool HasField(std::string_view name) const;
+    /// False for a property without a setter.
+    bool CanSet(std::string_view name) const;
     bool IsA(const TypeInfo& other) const;
     /// Finds the first operation of that name which takes these arguments; a field or property takes its new
     /// value. Given none, it may take an event's instead, where their types are `eventTypes`. Throws
