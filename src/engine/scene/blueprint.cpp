@@ -86,7 +86,7 @@ void Blueprint::Apply(const Value& node, std::string_view file, bool isOverride)
 }
 
 void Blueprint::ApplyMember(const std::string& key, const Value& value, std::string_view file) {
-    if (std::isupper(static_cast<unsigned char>(key[0]))) {
+    if (std::isupper(static_cast<unsigned char>(key[0])) || ComponentType::Find(key)) {
         ApplyComponent(key, value, file);
     } else if (key == "name") {
         _name = value.AsString();

@@ -1,5 +1,6 @@
 #include "engine/text/immediate_labels.h"
 
+#include "engine/core/service.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/overlays.h"
 #include "engine/scene/application.h"
