@@ -27,7 +27,8 @@ Vec2Int ParseSize(const std::string& text) {
 int ParsePort(const std::string& text) {
     uint16_t port = 0;
     const char* end = text.data() + text.size();
-    if (const auto [stop, error] = std::from_chars(text.data(), end, port); error != std::errc() || stop != end) {
+    if (const auto [stop, error] = std::from_chars(text.data(), end, port);
+        error != std::errc() || stop != end) {
         throw CLI::ValidationError("port", "expected a number from 0 to 65535, found \"" + text + "\"");
     }
     return port;
@@ -58,8 +59,13 @@ void Launch::AddOptions(CLI::App& options) {
             _network.port = ParsePort(server.substr(colon + 1));
         }
     };
-    CLI::Option* hosting = options.add_option_function<std::string>("--host", host, "Host a game for networked players")->expected(0, 1)->type_name("[PORT]");
-    options.add_option_function<std::string>("--join", join, "Join a game for networked players")->type_name("HOST[:PORT]")->excludes(hosting);
+    CLI::Option* hosting =
+        options.add_option_function<std::string>("--host", host, "Host a game for networked players")
+            ->expected(0, 1)
+            ->type_name("[PORT]");
+    options.add_option_function<std::string>("--join", join, "Join a game for networked players")
+        ->type_name("HOST[:PORT]")
+        ->excludes(hosting);
 }
 
 Engine& Launch::Start() {

@@ -7,7 +7,8 @@ namespace {
 
 /// Adds a point to a chain that may only turn left.
 void Extend(Ring& chain, size_t fixed, Vec2 point) {
-    while (chain.size() >= fixed + 2 && Cross(chain.back() - chain[chain.size() - 2], point - chain.back()) <= 0) {
+    while (chain.size() >= fixed + 2 &&
+           Cross(chain.back() - chain[chain.size() - 2], point - chain.back()) <= 0) {
         chain.pop_back();
     }
     chain.push_back(point);

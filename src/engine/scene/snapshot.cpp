@@ -22,7 +22,8 @@ std::string KeyOf(const Component& component) {
     return ordinal == 1 ? name : fmt::format("{}#{}", name, ordinal);
 }
 
-/// Adds what the tree's objects and components are called from within a copy, by the labels that references write.
+/// Adds what the tree's objects and components are called from within a copy, by the labels that references
+/// write.
 void GatherPaths(const SceneObject& object, const std::string& path, Paths& paths) {
     paths.emplace(object.Label(), path);
     for (const auto& component : object.Components()) {
@@ -55,8 +56,13 @@ Value Settable(const Place& place, const Paths& paths) {
 
 Value Write(const SceneObject& object, const Paths& paths) {
     const Transform& pose = *object.transform;
-    Value node = Value::Object{{"name", object.name}, {"tag", object.tag}, {"layer", object.GetLayer().Write()}, {"active", object.IsActiveSelf()},
-                               {"position", ToValue(pose.LocalPosition())}, {"angle", pose.LocalAngle()}, {"scale", ToValue(pose.LocalScale())}};
+    Value node = Value::Object{{"name", object.name},
+                               {"tag", object.tag},
+                               {"layer", object.GetLayer().Write()},
+                               {"active", object.IsActiveSelf()},
+                               {"position", ToValue(pose.LocalPosition())},
+                               {"angle", pose.LocalAngle()},
+                               {"scale", ToValue(pose.LocalScale())}};
     for (const auto& component : object.Components().subspan(1)) {
         Value fields = Settable(Place::Of(*component), paths);
         // Every component shows these of its object, which has them already.
@@ -83,6 +89,8 @@ Value Snapshot(const SceneObject& object) {
     return Write(object, paths);
 }
 
-SceneObject& Clone(const SceneObject& object) { return InstantiateData(Snapshot(object), "a copy of " + object.name); }
+SceneObject& Clone(const SceneObject& object) {
+    return InstantiateData(Snapshot(object), "a copy of " + object.name);
+}
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// An object and all below it, as they are now, in the form of a template file. References within it are kept; those
-/// that lead out of it are left empty.
+/// An object and all below it, as they are now, in the form of a template file. References within it are
+/// kept; those that lead out of it are left empty.
 Value Snapshot(const SceneObject& object);
 
 /// A new root made from the object's snapshot.

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void RegisterSpaceComponents() { Register<Tilt>(); }
+void RegisterSpaceComponents() {
+    Register<Tilt>();
+}
 
 }  // namespace engine

@@ -23,7 +23,8 @@ Ray::Hit Ray::Cast(LayerMask layers, float distance) const {
         const Transform& plate = *collider->transform;
         const Rotation rotation = RotationOf(plate);
         const float approach = glm::dot(heading, rotation.forward);
-        const float along = approach == 0 ? -1 : glm::dot(plate.Position() - origin, rotation.forward) / approach;
+        const float along =
+            approach == 0 ? -1 : glm::dot(plate.Position() - origin, rotation.forward) / approach;
         if (along < 0 || along > distance) {
             continue;
         }

@@ -8,11 +8,14 @@ Rotation Rotation::FromEuler(Vec3 degrees) {
     const Vec2 x = Direction(degrees.x);
     const Vec2 y = Direction(degrees.y);
     const Vec2 z = Direction(degrees.z);
-    return Rotation{{y.x, 0, -y.y}, {0, 1, 0}, {y.y, 0, y.x}} * Rotation{{1, 0, 0}, {0, x.x, x.y}, {0, -x.y, x.x}} * Rotation{{z.x, z.y, 0}, {-z.y, z.x, 0}, {0, 0, 1}};
+    return Rotation{{y.x, 0, -y.y}, {0, 1, 0}, {y.y, 0, y.x}} *
+           Rotation{{1, 0, 0}, {0, x.x, x.y}, {0, -x.y, x.x}} *
+           Rotation{{z.x, z.y, 0}, {-z.y, z.x, 0}, {0, 0, 1}};
 }
 
 Rotation Rotation::LookingAlong(Vec3 direction) {
-    return FromEuler({-AngleOf({Length(Vec2(direction.x, direction.z)), direction.y}), AngleOf({direction.z, direction.x}), 0});
+    return FromEuler({-AngleOf({Length(Vec2(direction.x, direction.z)), direction.y}),
+                      AngleOf({direction.z, direction.x}), 0});
 }
 
 Vec3 Rotation::Euler() const {
@@ -24,9 +27,13 @@ Vec3 Rotation::Euler() const {
     return {NormalizeAngle(-AngleOf({level, forward.y})), NormalizeAngle(y), NormalizeAngle(z)};
 }
 
-Rotation Rotation::Inverse() const { return {{right.x, up.x, forward.x}, {right.y, up.y, forward.y}, {right.z, up.z, forward.z}}; }
+Rotation Rotation::Inverse() const {
+    return {{right.x, up.x, forward.x}, {right.y, up.y, forward.y}, {right.z, up.z, forward.z}};
+}
 
-void Tilt::Describe(Type<Tilt>& type) { REFLECT(type, angles); }
+void Tilt::Describe(Type<Tilt>& type) {
+    REFLECT(type, angles);
+}
 
 Rotation RotationOf(const Transform& transform) {
     const Tilt* tilt = transform.GetComponent<Tilt>();
@@ -35,7 +42,8 @@ Rotation RotationOf(const Transform& transform) {
 }
 
 void SetRotation(Transform& transform, const Rotation& rotation) {
-    const Vec3 local = (transform.Parent() ? RotationOf(*transform.Parent()).Inverse() * rotation : rotation).Euler();
+    const Vec3 local =
+        (transform.Parent() ? RotationOf(*transform.Parent()).Inverse() * rotation : rotation).Euler();
     transform.SetLocalAngle(local.z);
     if (Tilt* tilt = transform.GetComponent<Tilt>()) {
         tilt->angles = local;

@@ -19,10 +19,13 @@ struct Rotation {
     Vec3 Euler() const;
     Rotation Inverse() const;
     Vec3 operator*(Vec3 v) const { return right * v.x + up * v.y + forward * v.z; }
-    Rotation operator*(const Rotation& inner) const { return {*this * inner.right, *this * inner.up, *this * inner.forward}; }
+    Rotation operator*(const Rotation& inner) const {
+        return {*this * inner.right, *this * inner.up, *this * inner.forward};
+    }
 };
 
-/// An object's local angles about x and y; its transform holds the one about z. `SetRotation` adds it when needed.
+/// An object's local angles about x and y; its transform holds the one about z. `SetRotation` adds it when
+/// needed.
 class Tilt final : public Component {
 public:
     Vec2 angles{0};

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Texts for developers, drawn over everything for one frame and needing no canvas: `Service<ImmediateLabels>()`.
+/// Texts for developers, drawn over everything for one frame and needing no canvas:
+/// `Service<ImmediateLabels>()`.
 class ImmediateLabels {
 public:
     ImmediateLabels();

@@ -7,5 +7,6 @@
 #include "game/devtools/text_tools.h"
 
 void RegisterDeveloperTools() {
-    Register<AlphaTest, CheckFontMissChar, FpsCtrl, ImageWithHitDetectionOnShape, ManualTweenTest, SaveLoadManager, SaveObjectTest, TestNoAds, TestTools, textChanger>();
+    Register<AlphaTest, CheckFontMissChar, FpsCtrl, ImageWithHitDetectionOnShape, ManualTweenTest,
+             SaveLoadManager, SaveObjectTest, TestNoAds, TestTools, textChanger>();
 }

@@ -8,5 +8,6 @@ bool ImageWithHitDetectionOnShape::HitTest(Vec2 local) const {
     }
     // The point is taken back through the aspect fit and the nine slices, rather than every vertex forward.
     const Vec2 point = sprite.Bounds().min + PicturePoint(local) * sprite.Size();
-    return std::ranges::any_of(_mesh, [point](const Triangle& triangle) { return Contains(triangle, point); });
+    return std::ranges::any_of(_mesh,
+                               [point](const Triangle& triangle) { return Contains(triangle, point); });
 }

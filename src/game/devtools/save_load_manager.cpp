@@ -4,7 +4,8 @@
 
 namespace {
 
-/// The name follows the data folder's own directly, as the earlier project wrote it: the file lies beside that folder.
+/// The name follows the data folder's own directly, as the earlier project wrote it: the file lies beside
+/// that folder.
 Path ProfilePath() {
     std::string folder = Files::DataFolder();
     while (folder.size() > 1 && folder.ends_with('/')) {
@@ -13,12 +14,17 @@ Path ProfilePath() {
     return folder + "savedata.json";
 }
 
-void LogAchievements() { Log::Info("checkAch{}个", SaveLoadManager::Data().finishedAchievements.size()); }
+void LogAchievements() {
+    Log::Info("checkAch{}个", SaveLoadManager::Data().finishedAchievements.size());
+}
 
 }  // namespace
 
 void PlayerData::Describe(Type<PlayerData>& type) {
-    REFLECT(type, saveDataTime, saveDataTimeDebug, coins, isStoryModeUnlocked, isChallengeModeUnlocked, currentWeapon, currentHat, currentScarf, unlockedWeapons, unlockedHats, unlockedScarves, buffs, equipmentNames, killCount, streakCount, bestEndlessKillCount, signInDays, finishedAchievements, volumes);
+    REFLECT(type, saveDataTime, saveDataTimeDebug, coins, isStoryModeUnlocked, isChallengeModeUnlocked,
+            currentWeapon, currentHat, currentScarf, unlockedWeapons, unlockedHats, unlockedScarves, buffs,
+            equipmentNames, killCount, streakCount, bestEndlessKillCount, signInDays, finishedAchievements,
+            volumes);
 }
 
 void SaveLoadManager::Describe(Type<SaveLoadManager>& type) {
@@ -34,7 +40,8 @@ void SaveLoadManager::Load() {
             LogAchievements();
             return;
         } catch (const DataError& error) {
-            Log::Error("the profile is damaged, and is now {}: {}", Files::SetAside(ProfilePath()).string(), error.what());
+            Log::Error("the profile is damaged, and is now {}: {}", Files::SetAside(ProfilePath()).string(),
+                       error.what());
         }
     }
     Data() = {};

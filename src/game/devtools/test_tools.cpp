@@ -8,9 +8,13 @@
 #include "game/level/level_manager.h"
 #include "game/progression/life_leaf_manager.h"
 
-void TestTools::Describe(Type<TestTools>& type) { REFLECT(type, unlockLevel, GetLevel); }
+void TestTools::Describe(Type<TestTools>& type) {
+    REFLECT(type, unlockLevel, GetLevel);
+}
 
-void TestTools::GetLevel() { unlockLevel = Preferences::GetInt("LevelState"); }
+void TestTools::GetLevel() {
+    unlockLevel = Preferences::GetInt("LevelState");
+}
 
 void TestNoAds::Start() {
     constexpr int plenty = 9999;
@@ -22,9 +26,13 @@ void TestNoAds::Start() {
     }
 }
 
-void AlphaTest::Start() { Ref(GetComponent<Image>())->alphaHitThreshold = 0.5f; }
+void AlphaTest::Start() {
+    Ref(GetComponent<Image>())->alphaHitThreshold = 0.5f;
+}
 
-void SaveObjectTest::Describe(Type<SaveObjectTest>& type) { REFLECT(type, saveTransform, saveName, TestSave, TestLoad); }
+void SaveObjectTest::Describe(Type<SaveObjectTest>& type) {
+    REFLECT(type, saveTransform, saveName, TestSave, TestLoad);
+}
 
 void SaveObjectTest::TestSave() {
     saveName = saveTransform->object->name;
@@ -36,7 +44,9 @@ void SaveObjectTest::TestLoad() const {
     InstantiateData(saved, SaveFile::defaultPath).name = "ceshi";
 }
 
-void ManualTweenTest::Describe(Type<ManualTweenTest>& type) { REFLECT(type, speed, normalTime); }
+void ManualTweenTest::Describe(Type<ManualTweenTest>& type) {
+    REFLECT(type, speed, normalTime);
+}
 
 void ManualTweenTest::LateUpdate() {
     if (std::exchange(_builtSpeed, speed) != speed) {

@@ -54,5 +54,7 @@ private:
 
 struct Maths {
     /// Maps `value` from min..max to v1..v2, and no further.
-    static float Relerp(float value, float min, float max, float v1, float v2) { return Lerp(v1, v2, min == max ? 0 : (value - min) / (max - min)); }
+    static float Relerp(float value, float min, float max, float v1, float v2) {
+        return Lerp(v1, v2, min == max ? 0 : (value - min) / (max - min));
+    }
 };

@@ -17,7 +17,9 @@ void CustomNetworkManager::OnClientConnect() {
     NetworkManager::OnClientConnect();
 }
 
-void AppStart::Describe(Type<AppStart>& type) { REFLECT(type, AppIsServer, _customNetworkManager); }
+void AppStart::Describe(Type<AppStart>& type) {
+    REFLECT(type, AppIsServer, _customNetworkManager);
+}
 
 void AppStart::Start() {
     const NetworkLaunch& launch = Service<NetworkLaunch>();

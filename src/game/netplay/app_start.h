@@ -3,7 +3,8 @@
 #include "engine/net/network_manager.h"
 #include "game/core/prelude.h"
 
-/// What the command line asks of the networked scene, in place of the scene's own values: `Service<NetworkLaunch>()`.
+/// What the command line asks of the networked scene, in place of the scene's own values:
+/// `Service<NetworkLaunch>()`.
 struct NetworkLaunch {
     std::optional<bool> isServer;
     std::optional<std::string> address;

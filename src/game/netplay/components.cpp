@@ -4,4 +4,6 @@
 #include "game/netplay/net_test.h"
 #include "game/netplay/player_network.h"
 
-void RegisterNetplayComponents() { Register<AppStart, CustomNetworkManager, NetTest, PlayerNetwork>(); }
+void RegisterNetplayComponents() {
+    Register<AppStart, CustomNetworkManager, NetTest, PlayerNetwork>();
+}

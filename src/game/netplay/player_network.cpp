@@ -33,7 +33,8 @@ void PlayerNetwork::Awake() {
     });
     OnCommand("DestroyCicle", [this](const Value& id) {
         // Another player may have been quicker.
-        if (const NetworkIdentity* target = Manager()->Find(id.AsInt()); target && !target->HasTag(markerTag)) {
+        if (const NetworkIdentity* target = Manager()->Find(id.AsInt());
+            target && !target->HasTag(markerTag)) {
             throw id.Unexpected("a marker");
         } else if (target) {
             Destroy(*target->object);
@@ -41,21 +42,27 @@ void PlayerNetwork::Awake() {
     });
 }
 
-void PlayerNetwork::OnEnable() { MessageEventCenter::AddListener(MessageType::OnChangeState, this, &PlayerNetwork::OnChangeState); }
+void PlayerNetwork::OnEnable() {
+    MessageEventCenter::AddListener(MessageType::OnChangeState, this, &PlayerNetwork::OnChangeState);
+}
 
-void PlayerNetwork::OnDisable() { MessageEventCenter::RemoveListener(MessageType::OnChangeState, this, &PlayerNetwork::OnChangeState); }
+void PlayerNetwork::OnDisable() {
+    MessageEventCenter::RemoveListener(MessageType::OnChangeState, this, &PlayerNetwork::OnChangeState);
+}
 
 void PlayerNetwork::Start() {
     Ref(GetComponent<PlayerInput>())->SetEnabled(IsLocalPlayer());
     if (!IsLocalPlayer()) {
-        // Its owner's device moves it. It is no player here: not for the controls, the camera or the pause panel.
+        // Its owner's device moves it. It is no player here: not for the controls, the camera or the pause
+        // panel.
         _fsm->SetControl(false);
         std::erase(LevelManager::Instance().playerFsms, _fsm);
     }
 }
 
 void PlayerNetwork::OnTriggerEnter(Collider& other) {
-    if (const auto* marker = other.GetComponent<NetworkIdentity>(); marker && other.HasTag(markerTag) && IsLocalPlayer()) {
+    if (const auto* marker = other.GetComponent<NetworkIdentity>();
+        marker && other.HasTag(markerTag) && IsLocalPlayer()) {
         DestroyCicle(marker->Id());
     }
 }

@@ -6,8 +6,8 @@
 
 class PlayerFSM;
 
-/// Sits on each networked drop. It copies the local drop's form to the other devices, where it only changes the
-/// picture, and asks the server to remove the markers that it touches.
+/// Sits on each networked drop. It copies the local drop's form to the other devices, where it only changes
+/// the picture, and asks the server to remove the markers that it touches.
 class PlayerNetwork : public NetworkBehaviour {
 public:
     static void Describe(Type<PlayerNetwork>& type);
@@ -18,7 +18,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     void OnChangeState(StateType state);
-    /// These two send a command. The server runs it only for the drop's owner, and only for a real form or marker.
+    /// These two send a command. The server runs it only for the drop's owner, and only for a real form or
+    /// marker.
     void CmdChangeState(int state) { SendCommand("CmdChangeState", state); }
     void DestroyCicle(int networkId) { SendCommand("DestroyCicle", networkId); }
 

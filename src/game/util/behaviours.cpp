@@ -8,7 +8,9 @@
 
 namespace util {
 
-void AnimatorRandomParameter::Start() { Ref(GetComponent<Animator>())->SetFloat("random", Random().Unit()); }
+void AnimatorRandomParameter::Start() {
+    Ref(GetComponent<Animator>())->SetFloat("random", Random().Unit());
+}
 
 void FaceOrthographicCamera::LateUpdate() {
     if (const Camera* camera = Camera::Main()) {
@@ -16,16 +18,21 @@ void FaceOrthographicCamera::LateUpdate() {
     }
 }
 
-void ScreenCursorToWorld::Describe(Type<ScreenCursorToWorld>& type) { type.Property<&ScreenCursorToWorld::cursorHeight, &ScreenCursorToWorld::SetCursorHeight>("cursorHeight"); }
+void ScreenCursorToWorld::Describe(Type<ScreenCursorToWorld>& type) {
+    type.Property<&ScreenCursorToWorld::cursorHeight, &ScreenCursorToWorld::SetCursorHeight>("cursorHeight");
+}
 
 void ScreenCursorToWorld::Update() {
     const Camera* camera = Camera::Main();
-    if (const Ray::Hit hit = camera ? Ray::Through(*camera, Input::PointerPosition()).Cast({"Floor"}) : Ray::Hit()) {
+    if (const Ray::Hit hit =
+            camera ? Ray::Through(*camera, Input::PointerPosition()).Cast({"Floor"}) : Ray::Hit()) {
         transform->SetPosition(hit.point + Vec3(0, cursorHeight(), 0));
     }
 }
 
-void SelfDestroy::Describe(Type<SelfDestroy>& type) { REFLECT(type, timeToLive); }
+void SelfDestroy::Describe(Type<SelfDestroy>& type) {
+    REFLECT(type, timeToLive);
+}
 
 void SelfDestroy::Update() {
     _age += Time::Delta();
@@ -34,7 +41,9 @@ void SelfDestroy::Update() {
     }
 }
 
-void UIFollowObject::Describe(Type<UIFollowObject>& type) { REFLECT(type, objTransform, offset); }
+void UIFollowObject::Describe(Type<UIFollowObject>& type) {
+    REFLECT(type, objTransform, offset);
+}
 
 void UIFollowObject::Update() {
     if (const Camera* camera = Camera::Main(); !camera) {

@@ -11,7 +11,8 @@ class MeshRenderer;
 /// Small components for cameras, and for things that must not turn with their parent.
 namespace util::camera {
 
-/// Gives the meshes on the layer "Occluder" that hide the target from here another picture, until the view is clear.
+/// Gives the meshes on the layer "Occluder" that hide the target from here another picture, until the view is
+/// clear.
 class CameraPathTransparent : public Component {
 public:
     Ref<Transform> target;
@@ -32,7 +33,9 @@ public:
 
     static void Describe(Type<FixedRotation>& type);
     void Start() override { _first = RotationOf(*transform); }
-    void LateUpdate() override { SetRotation(*transform, useRotationEuler ? Rotation::FromEuler(rotationEuler) : _first); }
+    void LateUpdate() override {
+        SetRotation(*transform, useRotationEuler ? Rotation::FromEuler(rotationEuler) : _first);
+    }
 
 private:
     Rotation _first;

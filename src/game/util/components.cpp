@@ -6,6 +6,7 @@
 void RegisterUtilComponents() {
     using namespace util;
     using namespace util::camera;
-    Register<AnimatorRandomParameter, FaceOrthographicCamera, ScreenCursorToWorld, SelfDestroy, UIFollowObject>();
+    Register<AnimatorRandomParameter, FaceOrthographicCamera, ScreenCursorToWorld, SelfDestroy,
+             UIFollowObject>();
     Register<CameraPathTransparent, FixedRotation, FollowParent, MoveCameraOnEdge, UnInheritRotation>();
 }

@@ -15,8 +15,12 @@ struct ListUtil {
     }
 
     template <class T>
-    static T RandomElement(const std::vector<T>& list) { return RandomDifferentElements(list, 1).front(); }
-    static SceneObject& RandomInstantiatedElement(const std::vector<Ref<SceneObject>>& list) { return Clone(*RandomElement(list)); }
+    static T RandomElement(const std::vector<T>& list) {
+        return RandomDifferentElements(list, 1).front();
+    }
+    static SceneObject& RandomInstantiatedElement(const std::vector<Ref<SceneObject>>& list) {
+        return Clone(*RandomElement(list));
+    }
 
     /// From distinct places in the list. Throws where it is too short.
     template <class T>
@@ -31,7 +35,8 @@ struct ListUtil {
         return list;
     }
 
-    static std::vector<Ref<SceneObject>> RandomDifferentInstantiatedElements(const std::vector<Ref<SceneObject>>& list, size_t number) {
+    static std::vector<Ref<SceneObject>> RandomDifferentInstantiatedElements(
+        const std::vector<Ref<SceneObject>>& list, size_t number) {
         std::vector<Ref<SceneObject>> copies = RandomDifferentElements(list, number);
         for (Ref<SceneObject>& copy : copies) {
             copy = Clone(*copy);
@@ -40,7 +45,9 @@ struct ListUtil {
     }
 
     template <class T>
-    static std::vector<T> Shuffle(const std::vector<T>& list) { return RandomDifferentElements(list, list.size()); }
+    static std::vector<T> Shuffle(const std::vector<T>& list) {
+        return RandomDifferentElements(list, list.size());
+    }
 
     template <class T>
     static std::vector<T>& Swap(std::vector<T>& list, size_t a, size_t b) {

@@ -24,13 +24,19 @@ Ref<T> Tagged(std::string_view tag) {
 
 }  // namespace
 
-Ref<Camera> CameraUtil::GetMainCamera() { return Tagged<Camera>("MainCamera"); }
+Ref<Camera> CameraUtil::GetMainCamera() {
+    return Tagged<Camera>("MainCamera");
+}
 
-Ref<Canvas> CanvasUtil::GetMainCanvas() { return Tagged<Canvas>("MainCanvas"); }
+Ref<Canvas> CanvasUtil::GetMainCanvas() {
+    return Tagged<Canvas>("MainCanvas");
+}
 
 std::vector<AnimatorParameter> AnimatorUtil::GetFloatParameters(const Animator& animator) {
     std::vector<AnimatorParameter> parameters = animator.Parameters();
-    std::erase_if(parameters, [](const AnimatorParameter& parameter) { return parameter.kind != AnimatorParameter::Kind::Float; });
+    std::erase_if(parameters, [](const AnimatorParameter& parameter) {
+        return parameter.kind != AnimatorParameter::Kind::Float;
+    });
     return parameters;
 }
 
@@ -53,6 +59,8 @@ std::vector<Sprite> MaterialUtil::getChildrenRendererMaterials(const Transform& 
     return materials;
 }
 
-std::vector<ParticleSystem*> VFXAdjustingUtil::getAllParticleSystems(const Transform& parent) { return parent.GetComponentsInChildren<ParticleSystem>(Inactive::Include); }
+std::vector<ParticleSystem*> VFXAdjustingUtil::getAllParticleSystems(const Transform& parent) {
+    return parent.GetComponentsInChildren<ParticleSystem>(Inactive::Include);
+}
 
 }  // namespace sarnel::scripts::util

@@ -23,7 +23,9 @@ struct CanvasUtil {
 
 struct AnimatorUtil {
     static std::vector<AnimatorParameter> GetFloatParameters(const Animator& animator);
-    static bool CheckParameterExist(const Animator& animator, std::string_view name) { return animator.HasParameter(name); }
+    static bool CheckParameterExist(const Animator& animator, std::string_view name) {
+        return animator.HasParameter(name);
+    }
     static void SetAllFloatZero(Animator& animator, std::string_view exception = {});
 };
 

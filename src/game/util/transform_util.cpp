@@ -6,7 +6,9 @@ namespace util {
 namespace {
 
 Transform* FirstNamed(std::span<Transform* const> candidates, std::string_view name) {
-    const auto found = std::ranges::find(candidates, name, [](const Transform* candidate) { return std::string_view(candidate->object->name); });
+    const auto found = std::ranges::find(candidates, name, [](const Transform* candidate) {
+        return std::string_view(candidate->object->name);
+    });
     if (found == candidates.end()) {
         Log::Error("didnt find child {}", name);
         return nullptr;
@@ -16,9 +18,13 @@ Transform* FirstNamed(std::span<Transform* const> candidates, std::string_view n
 
 }  // namespace
 
-Transform* TransformUtil::FindChildByNameRecursive(const Transform& t, std::string_view name) { return FirstNamed(t.Children(), name); }
+Transform* TransformUtil::FindChildByNameRecursive(const Transform& t, std::string_view name) {
+    return FirstNamed(t.Children(), name);
+}
 
-Transform* TransformUtil::FindChildByNameRecursive(const SceneObject& object, std::string_view name) { return FirstNamed(object.GetComponentsInChildren<Transform>(Inactive::Include), name); }
+Transform* TransformUtil::FindChildByNameRecursive(const SceneObject& object, std::string_view name) {
+    return FirstNamed(object.GetComponentsInChildren<Transform>(Inactive::Include), name);
+}
 
 Transform& TransformUtil::ClearChildren(Transform& t) {
     t.DestroyChildren();
@@ -41,6 +47,8 @@ Component& TransformUtil::EnsureComponent(const Transform& t, const ComponentTyp
     return t.object->AddComponent(type);
 }
 
-void TransformUtil::LookAtDirExcludeY(Transform& t, Vec3 dir) { SetRotation(t, Rotation::LookingAlong({dir.x, 0, dir.z})); }
+void TransformUtil::LookAtDirExcludeY(Transform& t, Vec3 dir) {
+    SetRotation(t, Rotation::LookingAlong({dir.x, 0, dir.z}));
+}
 
 }  // namespace util

@@ -5,9 +5,13 @@
 namespace util {
 
 struct TransformUtil {
-    static std::vector<Transform*> GetChildren(const Transform& t) { return {t.Children().begin(), t.Children().end()}; }
+    static std::vector<Transform*> GetChildren(const Transform& t) {
+        return {t.Children().begin(), t.Children().end()};
+    }
     static void SetFirstChildActive(const Transform& t, bool active) { t.Child(0).object->SetActive(active); }
-    static void ToggleFirstChildActive(const Transform& t) { SetFirstChildActive(t, !t.Child(0).object->IsActiveSelf()); }
+    static void ToggleFirstChildActive(const Transform& t) {
+        SetFirstChildActive(t, !t.Child(0).object->IsActiveSelf());
+    }
     /// Given a transform it looks at the direct children only; given an object, at that and all below it.
     /// Finding none is logged.
     static Transform* FindChildByNameRecursive(const Transform& t, std::string_view name);
@@ -20,9 +24,13 @@ struct TransformUtil {
     /// The object's component of that type, added where it is missing.
     static Component& EnsureComponent(const Transform& t, const ComponentType& type);
     template <class T>
-    static T& EnsureComponent(const Transform& t) { return static_cast<T&>(EnsureComponent(t, ComponentTypeOf<T>())); }
+    static T& EnsureComponent(const Transform& t) {
+        return static_cast<T&>(EnsureComponent(t, ComponentTypeOf<T>()));
+    }
     template <class T>
-    static void EnsureComponent(const Transform& t, Ref<T>& component) { component = EnsureComponent<T>(t); }
+    static void EnsureComponent(const Transform& t, Ref<T>& component) {
+        component = EnsureComponent<T>(t);
+    }
 
     /// Leaves the object exactly `num` of them; of too many, the first go.
     template <class T>
@@ -46,9 +54,13 @@ struct TransformUtil {
         return found;
     }
     template <class T>
-    static std::vector<T*> GetComponentsInSameRoot(Transform& t) { return GetComponentsInChildrenExcludeSelf<T>(t.Root()); }
+    static std::vector<T*> GetComponentsInSameRoot(Transform& t) {
+        return GetComponentsInChildrenExcludeSelf<T>(t.Root());
+    }
 
-    static void LookAtTargetExcludeY(Transform& t, Vec3 target) { LookAtDirExcludeY(t, target - t.Position()); }
+    static void LookAtTargetExcludeY(Transform& t, Vec3 target) {
+        LookAtDirExcludeY(t, target - t.Position());
+    }
     static void LookAtDirExcludeY(Transform& t, Vec3 dir);
 };
 
@@ -56,7 +68,9 @@ struct DistanceUtil {
     /// The first of the nearest; empty for an empty list.
     template <class T>
     static Ref<T> FindNearest(const Transform& t, const std::vector<Ref<T>>& list) {
-        const auto distance = [&t](const Ref<T>& item) { return Distance(item->transform->Position(), t.Position()); };
+        const auto distance = [&t](const Ref<T>& item) {
+            return Distance(item->transform->Position(), t.Position());
+        };
         return list.empty() ? nullptr : *std::ranges::min_element(list, {}, distance);
     }
 };

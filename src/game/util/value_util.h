@@ -45,7 +45,9 @@ struct VectorUtil {
         t.SetPosition(position);
     }
 
-    static Vec3 Average(const std::vector<Vec3>& vectors) { return std::accumulate(vectors.begin(), vectors.end(), Vec3(0)) / static_cast<float>(vectors.size()); }
+    static Vec3 Average(const std::vector<Vec3>& vectors) {
+        return std::accumulate(vectors.begin(), vectors.end(), Vec3(0)) / static_cast<float>(vectors.size());
+    }
 };
 
 }  // namespace sarnel::scripts::util

@@ -51,5 +51,15 @@ TEST_F(ScriptedDevices, ATapNeedsAControlThatAFingerCanReach) {
     EXPECT_THAT(ErrorOf([&] { Drive("tap Open"); }), HasSubstr("covered by Object/Veil"));
 }
 
+TEST_F(ScriptedDevices, OneScriptAlwaysGivesTheSameHash) {
+    const auto play = [this](const std::string& action) {
+        Restart();
+        return Drive("scene demo\nwait 1\ntap " + action + "\nwait 3\nhash");
+    };
+    const std::string first = play("Push");
+    EXPECT_EQ(play("Push"), first);
+    EXPECT_NE(play("Name"), first);
+}
+
 }  // namespace
 }  // namespace engine

@@ -36,7 +36,8 @@ TEST_F(Utilities, ValuesAndLists) {
     const std::vector list{1, 2, 3, 4, 5, 6};
     EXPECT_THAT(ListUtil::Shuffle(list), UnorderedElementsAre(1, 2, 3, 4, 5, 6));
     EXPECT_NE(ListUtil::Shuffle(list), list);
-    EXPECT_EQ(ErrorOf([&] { ListUtil::RandomDifferentElements(list, 7); }), "list should have more elements than num required");
+    EXPECT_EQ(ErrorOf([&] { ListUtil::RandomDifferentElements(list, 7); }),
+              "list should have more elements than num required");
 }
 
 TEST_F(Utilities, HierarchiesAreSearchedAndCompleted) {
@@ -47,7 +48,8 @@ TEST_F(Utilities, HierarchiesAreSearchedAndCompleted) {
     EXPECT_EQ(TransformUtil::FindChildByNameRecursive(top, "B"), nullptr);
     EXPECT_TRUE(Logged("didnt find child B"));
     EXPECT_EQ(TransformUtil::GetComponentsInSameRoot<SpriteRenderer>(top.Child(0)).size(), 1);
-    EXPECT_THAT(MaterialUtil::getChildrenRendererMaterials(top), ElementsAre(Sprite("fx/dot"), Sprite("fx/star")));
+    EXPECT_THAT(MaterialUtil::getChildrenRendererMaterials(top),
+                ElementsAre(Sprite("fx/dot"), Sprite("fx/star")));
 
     const auto three = TransformUtil::EnsureComponents<SpriteRenderer>(top, 3);
     TransformUtil::EnsureComponents<SpriteRenderer>(top, 1);
@@ -63,7 +65,8 @@ TEST_F(Utilities, ChildrenResistTheirParentsTurning) {
         {"name": "Fixed", "FixedRotation": {"rotationEuler": [10, 20, 30]}},
         {"name": "Unturned", "angle": 15, "UnInheritRotation": {}},
         {"name": "Following", "position": [2, 0], "FollowParent": {}},
-        {"name": "Facing", "FaceOrthographicCamera": {}}]})").transform;
+        {"name": "Facing", "FaceOrthographicCamera": {}}]})")
+                             .transform;
     Frames(1);
     parent.SetAngle(70);
     parent.SetPosition(Vec2(0, 5));
@@ -75,7 +78,8 @@ TEST_F(Utilities, ChildrenResistTheirParentsTurning) {
 }
 
 TEST_F(Utilities, RaysFindTheFloorAndWhatHidesATarget) {
-    Build(R"({"layer": "Floor", "position": [0, 0, 3], "BoxCollider": {"size": [40, 40], "isTrigger": true}, "children": [
+    Build(
+        R"({"layer": "Floor", "position": [0, 0, 3], "BoxCollider": {"size": [40, 40], "isTrigger": true}, "children": [
         {"name": "Cursor", "ScreenCursorToWorld": {"cursorHeight": 1}},
         {"name": "Edge", "MoveCameraOnEdge": {}},
         {"name": "Eye", "position": [0, 9, -8], "CameraPathTransparent": {"target": "Seen", "transparentMat": "fx/ring"}},
@@ -97,12 +101,15 @@ TEST_F(Utilities, LabelsFollowAndTimersEnd) {
     Build(R"({"template": "ScreenCanvas", "children": [
         {"name": "Mark", "position": [0, 0], "RectTransform": {}, "UIFollowObject": {"offset": [0, 10]}, "SelfDestroy": {"timeToLive": 0.5}}]})");
     FindFirst<UIFollowObject>()->objTransform = Drop().transform;
-    Drive("wait 0.4\nexpect Mark:Transform.position.x ~ 640\nexpect Mark:Transform.position.y > 368\nwait 0.15");
+    Drive(
+        "wait 0.4\nexpect Mark:Transform.position.x ~ 640\nexpect Mark:Transform.position.y > 368\nwait "
+        "0.15");
     EXPECT_EQ(FindObject("Mark"), nullptr);
 }
 
 TEST_F(DeveloperTools, AnObjectIsSavedAndCopiedWithItsInnerReferences) {
-    Build(R"({"name": "Tool", "SaveObjectTest": {"saveTransform": "Original"}, "children": [{"name": "Original", "template": "Leaf", "position": [30, 9]}]})");
+    Build(
+        R"({"name": "Tool", "SaveObjectTest": {"saveTransform": "Original"}, "children": [{"name": "Original", "template": "Leaf", "position": [30, 9]}]})");
     Drive(R"(
         set Original/Look:SpriteRenderer.color "#FF0000"
         call SaveObjectTest.TestSave
@@ -114,9 +121,12 @@ TEST_F(DeveloperTools, AnObjectIsSavedAndCopiedWithItsInnerReferences) {
 }
 
 TEST_F(DeveloperTools, ShapedImagesLetTouchesThroughTheirCorners) {
-    for (const char* components : {R"("ImageWithHitDetectionOnShape": {"sprite": "fx/dot"})", R"("Image": {"sprite": "fx/dot"}, "AlphaTest": {})"}) {
+    for (const char* components : {R"("ImageWithHitDetectionOnShape": {"sprite": "fx/dot"})",
+                                   R"("Image": {"sprite": "fx/dot"}, "AlphaTest": {})"}) {
         Open("empty");
-        Build(fmt::format(R"({{"template": "ScreenCanvas", "children": [{{"RectTransform": {{"size": [300, 300]}}, {}}}]}})", components));
+        Build(fmt::format(
+            R"({{"template": "ScreenCanvas", "children": [{{"RectTransform": {{"size": [300, 300]}}, {}}}]}})",
+            components));
         Frames(2);
         EXPECT_NE(EventSystem::ObjectAt({690, 360}), nullptr) << components;
         EXPECT_EQ(EventSystem::ObjectAt({730, 450}), nullptr) << components;
@@ -124,7 +134,8 @@ TEST_F(DeveloperTools, ShapedImagesLetTouchesThroughTheirCorners) {
 }
 
 TEST_F(DeveloperTools, TextFrameRateAndTweenTools) {
-    Build(R"({"name": "Tools", "Text": {"text": " a💧 💧😀"}, "CheckFontMissChar": {}, "textChanger": {"oriString": " a \r\rb"},
+    Build(
+        R"({"name": "Tools", "Text": {"text": " a💧 💧😀"}, "CheckFontMissChar": {}, "textChanger": {"oriString": " a \r\rb"},
               "FpsCtrl": {"ShowFps": true, "showTime": 0.5}, "TestNoAds": {},
               "children": [{"name": "Mover", "ManualTweenTest": {"speed": 1, "normalTime": 0.866}}]})");
     Drive(R"x(
@@ -146,7 +157,9 @@ TEST_F(DeveloperTools, TextFrameRateAndTweenTools) {
 
 TEST_F(DeveloperTools, TheProfileCountsANewDay) {
     Build(R"({"SaveLoadManager": {}})");
-    Drive("frames 1\nlogged \"checkAch0个\"\ncall SaveLoadManager.Load\nexpect SaveLoadManager.data.signInDays == 1");
+    Drive(
+        "frames 1\nlogged \"checkAch0个\"\ncall SaveLoadManager.Load\nexpect SaveLoadManager.data.signInDays "
+        "== 1");
     Drive("clock +86400\ncall SaveLoadManager.Load\nexpect SaveLoadManager.data.signInDays == 2");
     Drive("call SaveLoadManager.ClearAllData\nexpect SaveLoadManager.data.signInDays == 1");
     Files::Delete(Files::DataFolder().string() + "savedata.json");
