@@ -24,7 +24,8 @@ void Span(RectTransform& mark, float from, float to) {
 void InputField::Describe(Type<InputField>& type) {
     type.Base<Selectable>();
     REFLECT(type, contentType, characterLimit, label, placeholder, caret, selection, underline,
-            onValueChanged, onEndEdit, onSubmit, SetTextWithoutNotify, BeginEditing, EndEditing);
+            selectsAllFirst, onValueChanged, onEndEdit, onSubmit, SetTextWithoutNotify, BeginEditing,
+            EndEditing);
     type.Property<&InputField::GetText, &InputField::SetText>("text");
     type.Property<&InputField::IsEditing>("isEditing");
 }
@@ -64,7 +65,9 @@ void InputField::Update() {
 
 void InputField::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
-    if (TakeKeyboard()) {
+    if (selectsAllFirst && !_isEditing) {
+        BeginEditing();
+    } else if (TakeKeyboard()) {
         _editor.MoveCaret(PositionAt(event.position), false);
         Show();
     }

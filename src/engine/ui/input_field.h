@@ -17,6 +17,7 @@ public:
     Ref<RectTransform> caret;  ///< These three are children of the label.
     Ref<RectTransform> selection;
     Ref<RectTransform> underline;
+    bool selectsAllFirst = false;  ///< The first press selects all of the text, so that typing replaces it.
     Event<std::string> onValueChanged;
     /// After Return, Tab or a press elsewhere, and after Escape, which first restores the text.
     /// Not when the field is switched off or destroyed.

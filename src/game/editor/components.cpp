@@ -5,6 +5,9 @@
 #include "game/editor/edit_map_config.h"
 #include "game/editor/handles/handles.h"
 #include "game/editor/map_bound.h"
+#include "game/editor/panels/adherable_detail_base_ui.h"
+#include "game/editor/panels/drop_down_controller.h"
+#include "game/editor/panels/platform_detail_ui.h"
 #include "game/editor/save_map.h"
 #include "game/editor/screens/edit_draft_ui.h"
 #include "game/editor/screens/edit_template_ui.h"
@@ -15,9 +18,14 @@
 #include "game/editor/screens/show_load_text.h"
 #include "game/editor/screens/unit_list.h"
 #include "game/editor/units/attachable_base_unit.h"
+#include "game/editor/units/platform_unit.h"
 
 void RegisterEditorComponents() {
     Register<AttachableBaseUnit, CameraBound, EditMap, EditMapConfig, EditUnit, MapBound, SaveMap>();
+    Register<AdherableDetailBaseUI, DropDownController, EditUnitDetailUI>();
+    Register<FinalDestinationDetailUI, FinalDestinationUnit, SaveDetailUI, SaveUnit>();
+    Register<GlassPlatformDetailUI, GlassPlatformUnit, PlatformDetailUI, PlatformUnit,
+             SingleDirectionPlatformDetailUI, SingleDirectionPlatformUnit>();
     Register<CommandManager, ReCommandListenerBtn, RemoveHandle, RotationHandle, TransfomHandle>();
     Register<EditDraftUI, EditTemplateUI, EditUI, EditUnitClassUI, EditUnitFocusUI, EditUnitUI,
              ElementDescription, MapCaptureIcon, MapSettingUI, ShowLoadText>();

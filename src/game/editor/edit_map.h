@@ -93,6 +93,12 @@ public:
         }
         return found;
     }
+    /// The same, as a panel's list takes them.
+    template <class T>
+    static std::vector<EditUnit*> UnitsOf() {
+        const std::vector<T*> units = Instance().ReturnEditUnitArray<T>();
+        return {units.begin(), units.end()};
+    }
 
     // Focus and handles
 

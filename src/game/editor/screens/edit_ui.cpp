@@ -123,7 +123,7 @@ void EditUI::SwitchDetailUI(EditUnit& unit) {
     if (detailUIParent && unit.CurrentDetailUI()) {
         SceneObject& panel = Instantiate(unit.CurrentDetailUI(), detailUIParent->transform);
         _detailUI = panel.GetComponent<EditUnitDetailUI>();
-        _detailUI->UpdateUI();
+        _detailUI->Open(unit);
     }
 }
 

@@ -30,3 +30,6 @@ private:
         Log::Info("{}的附着平台被删除了{}", object->name, platformId);
     }
 };
+
+class SaveUnit final : public AttachableBaseUnit {};
+class FinalDestinationUnit final : public AttachableBaseUnit {};
