@@ -68,8 +68,9 @@ void ControllerMovingEvent::SetButtonColor() {
     for (const StateType form : formsByButton) {
         if (level.Allows(form)) {
             const bool grey = drop->Is(form) || (form == StateType::Gas && drop->parameter.isUnderWater);
-            Ref(eventButtons[ButtonIndex(form)]->GetComponent<Image>())->color =
-                grey ? grayColor : nomalColor;
+            for (Image* part : eventButtons[ButtonIndex(form)]->GetComponentsInChildren<Image>(Inactive::Include)) {
+                part->color = grey ? grayColor : nomalColor;
+            }
         }
     }
     jumpButton->color = drop->Is(StateType::Ice) ? grayColor : nomalColor;

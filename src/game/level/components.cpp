@@ -1,5 +1,6 @@
 #include "game/components.h"
 
+#include "game/level/final_destination.h"
 #include "game/level/camera_follow_2d.h"
 #include "game/level/camera_machine.h"
 #include "game/level/drop_trigger.h"
@@ -8,4 +9,6 @@
 
 void RegisterLevelComponents() {
     Register<CameraFollow2D, CameraMachine, DropTrigger, LevelManager, ParallexBackground>();
+    Register<CameraFollow2D, LevelManager, ParallexBackground>();
+    Register<FinalDestination>();
 }
