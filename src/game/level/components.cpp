@@ -9,6 +9,5 @@
 
 void RegisterLevelComponents() {
     Register<CameraFollow2D, CameraMachine, DropTrigger, LevelManager, ParallexBackground>();
-    Register<CameraFollow2D, LevelManager, ParallexBackground>();
     Register<FinalDestination>();
 }

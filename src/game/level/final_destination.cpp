@@ -7,6 +7,7 @@
 #include "game/core/audio_control.h"
 #include "game/core/vornic_expansion.h"
 #include "game/editor/edit_map.h"
+#include "game/editor/screens/edit_ui.h"
 #include "game/level/level_manager.h"
 #include "game/player/player_fsm.h"
 #include "game/progression/life_leaf_manager.h"
@@ -32,6 +33,7 @@ void ShowGrowth(std::string_view key, float growth) {
 
 void OpenWorkshopClearScreen() {
     const bool isRunScene = EditMap::Instance().isRunScene;
+    (isRunScene ? EditUI::Instance().clearUIInRun : EditUI::Instance().clearUIInEdit)->SetActive(true);
     Log::Info("{}", isRunScene ? "运行模式通关" : "编辑模式通关");
 }
 

@@ -1,6 +1,5 @@
 #include "game/components.h"
 
-#include "game/screens/notice_ui.h"
 #include "game/screens/common_life_leaf_panel.h"
 #include "game/screens/compass.h"
 #include "game/screens/goods.h"
@@ -20,7 +19,6 @@
 #include "game/screens/ui_controller.h"
 
 void RegisterScreenComponents() {
-    Register<NoticeUI, TipsUI, UIController>();
     Register<TipsUI, UIController>();
     Register<CommonLifeLeafPanel, Compass, Goods, LevelButtonUI, LifeTreeUITip, MaskManage, NextBtnUI, NoticeUI, PlayerCompass, SettingUI, SettlementUI, StartControl, TimeRankItem, TimeRankUIManager, UnlockLevelPanel>();
 }

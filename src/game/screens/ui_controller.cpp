@@ -14,6 +14,7 @@
 #include "game/core/my_click_event.h"
 #include "game/core/time_text.h"
 #include "game/core/vornic_expansion.h"
+#include "game/devices/plant/tree_grow_up.h"
 #include "game/level/final_destination.h"
 #include "game/level/level_manager.h"
 #include "game/player/player_fsm.h"
@@ -32,7 +33,7 @@ void Hide(const Ref<SceneObject>& part) {
     }
 }
 
-void AddCompass(const Template& source, Transform& parent, ICompassTarget* target) {
+void AddCompass(const Template& source, Transform& parent, const Ref<ICompassTarget>& target) {
     if (source) {
         Ref(Instantiate(source, &parent).GetComponent<Compass>())->compassTarget = target;
     }
@@ -184,7 +185,7 @@ void UIController::ShowPlayerCompass() {
     _playerCompassCount = static_cast<int>(drops.size());
     playerCompassParent->DestroyChildren();
     for (const Ref<PlayerFSM>& drop : drops) {
-        AddCompass(playerTemplate, *playerCompassParent, drop.Get());
+        AddCompass(playerTemplate, *playerCompassParent, drop);
     }
 }
 
@@ -195,13 +196,14 @@ void UIController::ShowCompass(float duration) {
         return;
     }
     _treeGrowUps.clear();
-    for (ICompassTarget* target : FindAll<ICompassTarget>()) {
-        if (dynamic_cast<FinalDestination*>(target)) {
-            AddCompass(endTemplate, *compassParent, target);
-        } else if (!dynamic_cast<PlayerFSM*>(target) && target->CanCompassed()) {
-            _treeGrowUps.emplace_back(target);
-            AddCompass(saveTemplate, *compassParent, target);
+    for (TreeGrowUp* tree : FindAll<TreeGrowUp>()) {
+        if (tree->CanCompassed()) {
+            _treeGrowUps.emplace_back(tree);
+            AddCompass(saveTemplate, *compassParent, tree);
         }
+    }
+    for (FinalDestination* goal : FindAll<FinalDestination>()) {
+        AddCompass(endTemplate, *compassParent, goal);
     }
     _hideCompassTween = DelayedCall(this, duration, [this] { HideCompass(); }).Unscaled();
 }

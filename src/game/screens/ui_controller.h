@@ -12,9 +12,9 @@ class Text;
 }  // namespace engine
 
 class CommonLifeLeafPanel;
-class ICompassTarget;
 class LifeTreeUITip;
 class TipsUI;
+class TreeGrowUp;
 
 /// The heads-up display of a scene: health, leaves, title and time, and the panels that others open through
 /// it. A scene gives it only the parts that it needs. Unlike others on its base, it ends with its scene.
@@ -99,7 +99,7 @@ private:
 
     bool isPanelShowChange = false;
     bool isPressed = false;
-    std::vector<Ref<ICompassTarget>> _treeGrowUps;
+    std::vector<Ref<TreeGrowUp>> _treeGrowUps;
     Tween _hideCompassTween;
     int _playerCompassCount = 0;
 };
