@@ -5,7 +5,10 @@
 #include "game/core/prelude.h"
 
 /// A control's copy in the layout editor: a press chooses it for resizing, and a drag moves it.
-class ControlDragHandler : public UIComponent, public IPointerDownHandler, public IBeginDragHandler, public IDragHandler {
+class ControlDragHandler : public UIComponent,
+                           public IPointerDownHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler {
 public:
     static void Describe(Type<ControlDragHandler>& type) { REFLECT(type, pos, mousePos); }
     void OnPointerDown(const PointerEvent& event) override;

@@ -45,7 +45,8 @@ void ControlSwitch::Update() {
 void ControlSwitch::Switch(bool toTouch) {
     controls->SetEnabled(toTouch);
     const Ref<PlayerFSM> drop = LevelManager::Instance().FirstDrop();
-    if (const auto* input = drop ? drop->GetComponent<PlayerInput>() : nullptr; input && !toTouch && drop->canControl) {
+    if (const auto* input = drop ? drop->GetComponent<PlayerInput>() : nullptr;
+        input && !toTouch && drop->canControl) {
         // The controls may already have overwritten the very key that turns them off.
         drop->targetHorizontalMove = input->ActionValue("Move").x;
     }

@@ -57,7 +57,8 @@ ControllerCustomSetting::CustomSettingSaveData ControllerCustomSetting::ReturnSe
 }
 
 void ControllerCustomSetting::SetCustomSetting(const CustomSettingSaveData& data) {
-    for (size_t index = 0; index < std::min(data.ctrlDataList.size(), ctrlDataGameTemplateList.size()); ++index) {
+    for (size_t index = 0; index < std::min(data.ctrlDataList.size(), ctrlDataGameTemplateList.size());
+         ++index) {
         data.ctrlDataList[index].ApplyTo(*ctrlDataGameTemplateList[index].ctrlGameTemplate);
     }
     data.joyStickCtrlData.ApplyTo(*joyStickData.ctrlGameTemplate);

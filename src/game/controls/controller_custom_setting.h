@@ -38,7 +38,9 @@ public:
         CtrlData defaultCtrlData;
         Ref<RectTransform> ctrlGameTemplate;
 
-        static void Describe(Type<CtrlDataGameTemplate>& type) { REFLECT(type, defaultCtrlData, ctrlGameTemplate); }
+        static void Describe(Type<CtrlDataGameTemplate>& type) {
+            REFLECT(type, defaultCtrlData, ctrlGameTemplate);
+        }
         void InitDefaultGameCtrlDataFormUI() { defaultCtrlData = CtrlData::Of(*ctrlGameTemplate); }
     };
 

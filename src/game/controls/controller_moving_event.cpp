@@ -68,7 +68,8 @@ void ControllerMovingEvent::SetButtonColor() {
     for (const StateType form : formsByButton) {
         if (level.Allows(form)) {
             const bool grey = drop->Is(form) || (form == StateType::Gas && drop->parameter.isUnderWater);
-            for (Image* part : eventButtons[ButtonIndex(form)]->GetComponentsInChildren<Image>(Inactive::Include)) {
+            for (Image* part :
+                 eventButtons[ButtonIndex(form)]->GetComponentsInChildren<Image>(Inactive::Include)) {
                 part->color = grey ? grayColor : nomalColor;
             }
         }

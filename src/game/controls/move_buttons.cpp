@@ -8,7 +8,8 @@ void MoveButtons::OnPointerDown(const PointerEvent& event) {
 }
 
 void MoveButtons::OnDrag(const PointerEvent& event) {
-    if (const auto finger = std::ranges::find(_fingers, event.pointerId, &PointerEvent::pointerId); finger != _fingers.end()) {
+    if (const auto finger = std::ranges::find(_fingers, event.pointerId, &PointerEvent::pointerId);
+        finger != _fingers.end()) {
         *finger = event;
         Steer();
     }

@@ -6,7 +6,10 @@
 
 /// The left and right buttons as one surface, so that a finger can slide from one to the other. Of several
 /// fingers, the one that came last steers.
-class MoveButtons : public UIComponent, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class MoveButtons : public UIComponent,
+                    public IPointerDownHandler,
+                    public IDragHandler,
+                    public IPointerUpHandler {
 public:
     Ref<Image> left;
     Ref<Image> right;

@@ -15,8 +15,8 @@ constexpr const char* radiusKey = "joystickRadius";
 
 void SettingAndSave::Describe(Type<SettingAndSave>& type) {
     REFLECT(type, m_JoystickToggle, m_JoystickRadiusSlider, m_ButtonToggle, isButtonNotJoystick,
-            isJoystickFloating, joystickRadius, ChangeJoystick, ChangeButton, ChangeJoystickRadius, StartSetting,
-            SaveSetting);
+            isJoystickFloating, joystickRadius, ChangeJoystick, ChangeButton, ChangeJoystickRadius,
+            StartSetting, SaveSetting);
 }
 
 void SettingAndSave::ChangeJoystick(Ref<Toggle> toggle) {

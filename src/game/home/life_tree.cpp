@@ -8,6 +8,8 @@
 #include "game/core/vornic_expansion.h"
 #include "game/progression/life_leaf.h"
 #include "game/progression/life_leaf_manager.h"
+#include "game/screens/life_tree_ui_tip.h"
+#include "game/screens/ui_controller.h"
 
 namespace {
 
@@ -29,6 +31,12 @@ LifeTreeData& LifeTree::lifeTreeData() {
 void LifeTree::Start() {
     LifeLeafManager::Instance().LoadCurrentData();
     LoadTimeFormSaveData();
+    if (const Ref<UIController> hud = UIController::instance(); hud && hud->lifeTreeUITip) {
+        constexpr float tipSeconds = 5;
+        const std::string height = fmt::format(
+            "{}{:g}", VornicExpansion::GetTranslationText("通用UI/生命树提示6"), lifeTreeData().treeHeight);
+        hud->lifeTreeUITip->ShowLifeTreeUI(true, height, tipSeconds);
+    }
     _init = true;
 }
 

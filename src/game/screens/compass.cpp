@@ -7,8 +7,8 @@
 #include "game/player/player_fsm.h"
 
 void Compass::Describe(Type<Compass>& type) {
-    REFLECT(type, cameraCenter, arrowsTransform, distanceTmpText, _canvasGroup, _canView, _lastDistance, IsInView,
-            CanvasGroupAlpha, UpdateDistanceInfo, UpdateCompassUIInfo, GetCameraEdgePos);
+    REFLECT(type, cameraCenter, arrowsTransform, distanceTmpText, _canvasGroup, _canView, _lastDistance,
+            IsInView, CanvasGroupAlpha, UpdateDistanceInfo, UpdateCompassUIInfo, GetCameraEdgePos);
 }
 
 void Compass::Awake() {
@@ -35,7 +35,8 @@ Camera& Compass::MainCamera() {
 bool Compass::IsInView(Vec3 worldPos) const {
     const Camera& camera = MainCamera();
     const Vec2 point = camera.WorldToViewportPoint(Vec2(worldPos));
-    return worldPos.z > camera.transform->Position().z && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+    return worldPos.z > camera.transform->Position().z && point.x >= 0 && point.x <= 1 && point.y >= 0 &&
+           point.y <= 1;
 }
 
 void Compass::UpdateDistanceInfo() {

@@ -23,7 +23,9 @@ public:
     void Update() override;
 
     bool IsInView(Vec3 worldPos) const;
-    float CanvasGroupAlpha() const { return !_canView && compassTarget && compassTarget->CanCompassed() ? 1 : 0; }
+    float CanvasGroupAlpha() const {
+        return !_canView && compassTarget && compassTarget->CanCompassed() ? 1 : 0;
+    }
     void UpdateDistanceInfo();
     virtual void UpdateCompassUIInfo();
     /// Where the line from the centre to the target meets the screen's edge, in the world.

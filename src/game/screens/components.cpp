@@ -14,11 +14,13 @@
 #include "game/screens/start_control.h"
 #include "game/screens/time_rank_item.h"
 #include "game/screens/time_rank_ui_manager.h"
-#include "game/screens/unlock_level_panel.h"
 #include "game/screens/tips_ui.h"
 #include "game/screens/ui_controller.h"
+#include "game/screens/unlock_level_panel.h"
 
 void RegisterScreenComponents() {
     Register<TipsUI, UIController>();
-    Register<CommonLifeLeafPanel, Compass, Goods, LevelButtonUI, LifeTreeUITip, MaskManage, NextBtnUI, NoticeUI, PlayerCompass, SettingUI, SettlementUI, StartControl, TimeRankItem, TimeRankUIManager, UnlockLevelPanel>();
+    Register<CommonLifeLeafPanel, Compass, Goods, LevelButtonUI, LifeTreeUITip, MaskManage, NextBtnUI,
+             NoticeUI, PlayerCompass, SettingUI, SettlementUI, StartControl, TimeRankItem, TimeRankUIManager,
+             UnlockLevelPanel>();
 }

@@ -26,6 +26,7 @@ void LifeTreeUITip::ShowLifeTreeUI(bool show, const std::string& tipStr, float s
 Tween LifeTreeUITip::SlideTo(float y) {
     constexpr float slideTime = 0.5f;
     return TweenProperty(this, *catchRectTransform, &RectTransform::AnchoredPosition,
-                         &RectTransform::SetAnchoredPosition, Vec2(catchRectTransform->AnchoredPosition().x, y), slideTime)
+                         &RectTransform::SetAnchoredPosition,
+                         Vec2(catchRectTransform->AnchoredPosition().x, y), slideTime)
         .SetEase(Ease::Linear);
 }

@@ -42,8 +42,9 @@ void SettingUI::ApplyStoredHaptics() {
 }
 
 void SettingUI::Describe(Type<SettingUI>& type) {
-    REFLECT(type, buildConfigSo, languageToggles, languageCanvasGroup, tips, musicSlider, soundSlider, musicVolume,
-            soundVolume, soundTestAudio, hapticToggle, inputButton, secretAgreementButton, userAgreementButton);
+    REFLECT(type, buildConfigSo, languageToggles, languageCanvasGroup, tips, musicSlider, soundSlider,
+            musicVolume, soundVolume, soundTestAudio, hapticToggle, inputButton, secretAgreementButton,
+            userAgreementButton);
     REFLECT(type, saveButton, saveUIText, uploadingButton, downloadButton, userAvatar, userName, userID,
             contactText, ChangeLanguage, GetLanguage, UpdateUserInfo, ToCustomInput);
 }
@@ -62,7 +63,8 @@ void SettingUI::OnEnable() {
 
 void SettingUI::OnDisable() {
     MessageEventCenter::RemoveListener(MessageType::OnChangeLanguage, this, &SettingUI::OnChangeLanguage);
-    for (const Ref<Button>& button : {uploadingButton, downloadButton, secretAgreementButton, userAgreementButton}) {
+    for (const Ref<Button>& button :
+         {uploadingButton, downloadButton, secretAgreementButton, userAgreementButton}) {
         if (button) {
             button->onClick.RemoveListeners(this);
         }
@@ -114,8 +116,10 @@ void SettingUI::BindVolumes() {
         soundSlider->onValueChanged.AddListener(
             this, [this] { AudioControl::Instance().ChangeSoundEffect(soundTestAudio, testVolume); });
     }
-    musicSlider->SetValueWithoutNotify(Preferences::GetFloat(AudioControl::MusicVolumeKey, AudioControl::defaultVolume));
-    soundSlider->SetValueWithoutNotify(Preferences::GetFloat(AudioControl::SoundVolumeKey, AudioControl::defaultVolume));
+    musicSlider->SetValueWithoutNotify(
+        Preferences::GetFloat(AudioControl::MusicVolumeKey, AudioControl::defaultVolume));
+    soundSlider->SetValueWithoutNotify(
+        Preferences::GetFloat(AudioControl::SoundVolumeKey, AudioControl::defaultVolume));
     setMusic(musicSlider->GetValue());
     setSound(soundSlider->GetValue());
 }

@@ -16,7 +16,8 @@ class Toggle;
 class SettingUI : public Component {
 public:
     Asset<Setting::BuildConfigSO> buildConfigSo;
-    std::vector<Ref<Toggle>> languageToggles;  ///< Simplified Chinese, English, Japanese, Traditional Chinese.
+    std::vector<Ref<Toggle>>
+        languageToggles;  ///< Simplified Chinese, English, Japanese, Traditional Chinese.
     Ref<CanvasGroup> languageCanvasGroup;
     Ref<SceneObject> tips;  ///< Shown where the language cannot be changed.
     Ref<Slider> musicSlider;

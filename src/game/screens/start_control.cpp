@@ -36,7 +36,8 @@ void StartControl::SetUpButton(const LevelButton& entry, int level) {
     if (records.CheckLevelIsUnlock(level)) {
         button.spriteImage->sprite = entry._sprite;
         button.lockImage->sprite = records.CheckLevelIsClear(level) ? clearSprite : unlockSprite;
-        button.levelButton->onClick.AddListener(this, [scene] { MyClickEvent::instance()->MyLoadScene(scene); });
+        button.levelButton->onClick.AddListener(this,
+                                                [scene] { MyClickEvent::instance()->MyLoadScene(scene); });
     } else {
         button.spriteImage->sprite = sceneBlank;
         button.lockImage->sprite = lockSprite;

@@ -42,14 +42,15 @@ void AddCompass(const Template& source, Transform& parent, const Ref<ICompassTar
 }  // namespace
 
 void UIController::Describe(Type<UIController>& type) {
-    REFLECT(type, buildConfigSo, _panel, unlockTimeText, healthList, healthIcon, leafCountText, hideLeafCountX,
-            nextAdButton, nextButton, IosLeaderButton, lifeLeafPanel, tipsPanel, lifeTreeUITip);
+    REFLECT(type, buildConfigSo, _panel, unlockTimeText, healthList, healthIcon, leafCountText,
+            hideLeafCountX, nextAdButton, nextButton, IosLeaderButton, lifeLeafPanel, tipsPanel,
+            lifeTreeUITip);
     REFLECT(type, levelText, levelTime, switchPlayerButton, playerNumber, commonLifeLeafPanel, clearBtn,
             playerCompassParent, compassParent, playerTemplate, saveTemplate, endTemplate, isPanelShowChange,
             isPressed, _playerCompassCount);
     REFLECT(type, UpdateHealth, UpdateLeaf, TogglePause, SetPlayerController, PlayerFreezed, PlayerUnfreezed,
-            OfferLeaves, ShowCompass, HideCompass, NextLevel, RestartLevel, OnClickHomeButton, TestPlayerNumber,
-            ClearLevel);
+            OfferLeaves, ShowCompass, HideCompass, NextLevel, RestartLevel, OnClickHomeButton,
+            TestPlayerNumber, ClearLevel);
     REFLECT(type, AdvertisementNextLevel, AdvertisementLifeLeafForReborn, AdvertisementLifeLeafForStore,
             AdvertisementLifeLeafForTitle, AdGrowLifeLeaf, AdRecoverLifeLeaves);
 }
@@ -64,7 +65,8 @@ void UIController::OnEnable() {
 }
 
 void UIController::OnDisable() {
-    MessageEventCenter::RemoveListener(MessageType::OnLevelTimeChange, this, &UIController::OnLevelTimeChange);
+    MessageEventCenter::RemoveListener(MessageType::OnLevelTimeChange, this,
+                                       &UIController::OnLevelTimeChange);
 }
 
 void UIController::Start() {
@@ -92,7 +94,8 @@ void UIController::Update() {
 }
 
 void UIController::TogglePause() {
-    if (!_panel || isPressed || IsLevelOver() || (lifeLeafPanel && lifeLeafPanel->IsActiveSelf() && !IsPaused())) {
+    if (!_panel || isPressed || IsLevelOver() ||
+        (lifeLeafPanel && lifeLeafPanel->IsActiveSelf() && !IsPaused())) {
         return;
     }
     Log::Info("界面打开");

@@ -57,7 +57,8 @@ public:
     void UpdateLeaf(int count);
     bool IsPaused() const { return _panel && _panel->IsActiveSelf(); }
     bool IsLevelOver() const { return nextButton && nextButton->IsActiveSelf(); }
-    /// Opens or closes the pause panel at the next physics step; not behind the leaf panel or the level's end.
+    /// Opens or closes the pause panel at the next physics step; not behind the leaf panel or the level's
+    /// end.
     void TogglePause();
     /// Gives or takes control of every drop, and resumes or pauses the level timer. Nothing in the editor's
     /// edit mode.
