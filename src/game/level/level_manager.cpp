@@ -134,7 +134,7 @@ StateType LevelManager::GetStartState() const {
 }
 
 bool LevelManager::IsInEditMode() const {
-    return isEditLevel && EditMap::Instance().isEdit;
+    return isEditLevel && EditMap::Existing() && EditMap::Existing()->isEdit;
 }
 
 bool LevelManager::DeathCostsALeaf() const {

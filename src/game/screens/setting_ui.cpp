@@ -15,6 +15,7 @@
 #include "game/core/localization_manager.h"
 #include "game/core/message_event_center.h"
 #include "game/level/level_manager.h"
+#include "game/workshop/legacy/legacy_cloud_save.h"
 #include "services/connection.h"
 
 namespace {
@@ -56,6 +57,10 @@ void SettingUI::OnEnable() {
     tips->SetActive(!languageCanvasGroup->interactable);
     if (saveButton) {
         saveButton->interactable = Scenes::ActiveIndex() == cloudSaveScene;
+    }
+    if (uploadingButton && downloadButton) {
+        uploadingButton->onClick.AddListener(this, [] { Ref(FindFirst<LegacyCloudSave>())->Save(); });
+        downloadButton->onClick.AddListener(this, [] { Ref(FindFirst<LegacyCloudSave>())->Load(); });
     }
     secretAgreementButton->onClick.AddListener(this, [] { OpenAgreement("/legal/pub-term"); });
     userAgreementButton->onClick.AddListener(this, [] { OpenAgreement("/legal/pub-term-user"); });

@@ -22,6 +22,7 @@
 #include "game/screens/compass.h"
 #include "game/screens/life_tree_ui_tip.h"
 #include "game/screens/tips_ui.h"
+#include "game/workshop/map_net.h"
 
 namespace {
 
@@ -79,9 +80,14 @@ void UIController::Start() {
 }
 
 void UIController::ShowTitle() {
-    if (levelText && !LevelManager::Instance().isEditLevel) {
+    if (!levelText) {
+        return;
+    }
+    if (!LevelManager::Instance().isEditLevel) {
         levelText->text = fmt::format("{} {}", VornicExpansion::GetTranslationText("通用UI/关卡", "关卡"),
                                       LevelManager::Instance()._sceneState);
+    } else if (const auto map = MapNet::Chosen()) {
+        levelText->text = map->name;
     }
 }
 
