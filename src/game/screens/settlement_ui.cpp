@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/physics/body.h"
+#include "engine/ui/selectable.h"
 
 void SettlementUI::Describe(Type<SettlementUI>& type) {
     REFLECT(type, mPlayer, StopTime);
@@ -15,6 +16,10 @@ void SettlementUI::OnEnable() {
 }
 
 void SettlementUI::StopTime() {
+    // Only now, so that a last press of the jump button does not dismiss the result unseen.
+    if (auto* keys = GetComponent<NavigationGroup>()) {
+        keys->navigable = true;
+    }
     if (Body* body = mPlayer ? mPlayer->GetComponent<Body>() : nullptr) {
         body->SetKinematic(true);
         body->velocity = {};

@@ -116,6 +116,10 @@ void UIController::FixedUpdate() {
         _panel->SetActive(!shown);
         SetPlayerController(shown);
     }
+    // The editor hides the display, and would begin its next play-test behind a forgotten pause panel.
+    if (IsPaused() && LevelManager::Instance().IsInEditMode()) {
+        Hide(_panel);
+    }
 }
 
 void UIController::UpdateTime() {

@@ -78,7 +78,11 @@ TEST_F(Screens, TheGoalRecordsAClearAndTheBestTime) {
 TEST_F(Screens, BackingOutOfAnUnlockReturnsToTheLevelEnd) {
     LevelManager::Instance().levelsCount = 200;
     Spawn("Goal", {0, 0});
-    Drive(R"(wait 1.2
+    Drive(R"(pad 0 connect
+             wait 0.3
+             pad 0 press A
+             pad 0 press A
+             wait 1
              tap Card/Next
              expect EndPanel:Transform.active == false
              tap UnlockPanel/Panel/Body/Accept
