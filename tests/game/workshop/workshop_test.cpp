@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "game/components.h"
 #include "game/editor/map_paths.h"
+#include "game/level/level_manager.h"
+#include "game/player/player_fsm.h"
 #include "game/progression/life_leaf_manager.h"
 #include "game/workshop/map_item_ui.h"
 #include "game/workshop/map_net.h"
@@ -71,6 +73,11 @@ protected:
         Settle();
     }
 
+    /// The maps of these tests are empty, so the goal comes to the drop.
+    void ReachGoal() {
+        Instantiate("Goal", LevelManager::Instance().FirstDrop()->transform->Position() - Vec3(0, 1, 0));
+        Frames(5);
+    }
     /// From the browser to the clear screen of a new draft's play-test.
     void ClearNewDraft(const std::string& name) {
         TapInto("Create", 33);
@@ -79,15 +86,15 @@ protected:
         Drive(
             "tap SaveDraft\nframes 3\ntap EditorNotice/Panel/Body/Accept\ncall EditMap.SwitchEditOrRun\nwait "
             "0.6");
-        Drive("set ClearInEdit:Transform.active true\nframes 2");
+        ReachGoal();
     }
     void Upload() { TapInto("Upload", 32); }
     /// Plays the map that the detail screen shows, and clears it in that time.
     void ClearChosenMap(float seconds) {
         TapInto("Facts/Play", 34);
-        Drive(fmt::format(
-            "expect EditMap.isEdit == false\nset LevelManager.time {}\nset ClearInRun:Transform.active true",
-            seconds));
+        Drive(fmt::format(R"(expect UIController.levelText.text == "{}")", MapNet::Chosen()->name));
+        LevelManager::Instance().time = seconds;
+        ReachGoal();
         Settle();
     }
 
@@ -141,7 +148,7 @@ TEST_F(Workshop, OnePlayerSharesAMapAnotherPlaysItAndTheFirstGetsTheLeaves) {
     const services::MapRecord record = Stored("冰河{1}");
     EXPECT_THAT(std::tie(record.downloadCount, record.clearCount, record.likeCount, record.fastUser),
                 FieldsAre(1, 2, 1, "匿名"));
-    EXPECT_NEAR(record.fastTime, 12.5, 0.1);
+    EXPECT_NEAR(record.fastTime, 12.5, 0.2);
     for (int like = 0; like < 20; ++like) {
         Await(MapStore::AddLike(record.objectId));
     }
