@@ -9,6 +9,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-O2 -g1 -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+set(SANITIZE "" CACHE STRING "The compiler's sanitizers to build with, like address,undefined or thread")
+if(SANITIZE)
+    # With sanitizers the compiler warns of faults that are not there.
+    add_compile_options(-fsanitize=${SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -Wno-error
+                        -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${SANITIZE})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders share one cache, precompiled headers included.

@@ -28,6 +28,7 @@ Driver::Driver(std::function<void()> frame, std::function<void(std::string_view)
       }) {
     DefineSceneCommands(*this);
     DefineInputCommands(*this);
+    DefineMonkeyCommand(*this);
     DefineReportCommands(*this);
 }
 

@@ -57,17 +57,6 @@ void MoveFinger(Driver&, Words& words) {
     feed(finger, Flipped(words.Point()));
 }
 
-void Stroke(Driver& driver, Vec2 from, Vec2 to, int moves) {
-    InputFeed::TouchDown(tappingFinger, from);
-    driver.Frames(1);
-    for (int move = 1; move <= moves; ++move) {
-        InputFeed::TouchMove(tappingFinger, Lerp(from, to, static_cast<float>(move) / moves));
-        driver.Frames(1);
-    }
-    InputFeed::TouchUp(tappingFinger, to);
-    driver.Frames(2);
-}
-
 void Tap(Driver& driver, Words& words) {
     const Vec2 point = TouchPoint(ObjectNamed(words.Rest("an object")));
     Stroke(driver, point, point, 0);
@@ -95,6 +84,17 @@ void TurnWheel(Driver& driver, Words& words) {
 }
 
 }  // namespace
+
+void Stroke(Driver& driver, Vec2 from, Vec2 to, int moves) {
+    InputFeed::TouchDown(tappingFinger, from);
+    driver.Frames(1);
+    for (int move = 1; move <= moves; ++move) {
+        InputFeed::TouchMove(tappingFinger, Lerp(from, to, static_cast<float>(move) / moves));
+        driver.Frames(1);
+    }
+    InputFeed::TouchUp(tappingFinger, to);
+    driver.Frames(2);
+}
 
 void DefineInputCommands(Driver& table) {
     table.Define("key", PressKey);

@@ -127,8 +127,7 @@ void Display::DrawTargets() {
     }
 }
 
-void Display::DrawInto(const Texture& screen) {
-    DrawTargets();
+const DrawList& Display::Compose() {
     const Camera* camera = Camera::Main();
     _list.Reset(App().screenSize);
     if (camera) {
@@ -139,6 +138,13 @@ void Display::DrawInto(const Texture& screen) {
         _list.additive = false;
         paint(_list, camera ? camera->cullingMask : LayerMask::All());
     }
+    return _list;
+}
+
+void Display::DrawInto(const Texture& screen) {
+    DrawTargets();
+    Compose();
+    const Camera* camera = Camera::Main();
     Submit(screen, camera ? camera->background.WithAlpha(1) : Color::Black());
     Service<Atlas>().Sweep();
 }

@@ -42,6 +42,8 @@ public:
 
     /// Draws the scene as it now stands, without showing it.
     void Draw();
+    /// Only lists what the screen would show, which is the processor's share of drawing.
+    const DrawList& Compose();
     /// These two draw first, so they are right whether or not the host draws every frame.
     Bitmap ReadScreen();
     Bitmap Read(const Texture& texture);

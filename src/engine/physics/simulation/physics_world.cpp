@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int velocityIterations = 8;
-constexpr int positionIterations = 3;
 
 /// The list may grow meanwhile.
 template <class Visit>

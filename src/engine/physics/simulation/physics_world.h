@@ -12,6 +12,9 @@ class Pivot;
 /// and queries use an index of the engine's own, which follows the transforms between steps too.
 class PhysicsWorld {
 public:
+    static constexpr int velocityIterations = 8;
+    static constexpr int positionIterations = 3;
+
     const LayerMatrix layers;
     ProxyIndex index;
     Contacts contacts;

@@ -1,0 +1,175 @@
+// Measures the game without a window. docs/performance.md has the method and the results.
+
+#include <iostream>
+
+#include "app/launch.h"
+#include "bench/measures.h"
+#include "drive/driver.h"
+#include "engine/core/assets.h"
+#include "engine/core/clock.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/physics/simulation/physics_world.h"
+#include "engine/render/display.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stages.h"
+#include "engine/storage/save_file.h"
+#include "game/core/scene_indexes.h"
+#include "game/editor/edit_map.h"
+#include "game/editor/save_map.h"
+#include "game/editor/screens/edit_ui.h"
+
+using namespace bench;
+
+namespace {
+
+constexpr int levelCount = 25;
+
+/// A run of the game, in which every frame is also made into a draw list, and measured.
+class Run {
+public:
+    Samples frames, steps, allocations, drawCalls;
+    drive::Driver driver{[this] { Frame(); }, [](std::string_view) {}};
+
+    Run() {
+        _launch.settings = {_data.GetPath(), Assets::ProgramFolders(true)};
+        _engine = &_launch.Start();
+        Stages& stages = Service<Stages>();
+        stages.On(Stage::Physics, [this] { _stepStart = CpuMilliseconds(); });
+        Service<PhysicsWorld>();
+        stages.On(Stage::Physics, [this] { steps.values.push_back(CpuMilliseconds() - _stepStart); });
+        _launch.LoadFirstScene();
+        driver.Frames(60);
+    }
+
+    void Forget() { frames = steps = allocations = drawCalls = {}; }
+
+    void Report(std::string_view name) const {
+        fmt::print("{:<22} {:>8.3f} {:>8.3f} {:>8.3f} {:>12.0f} {:>11.0f}\n", name, frames.Mean(),
+                   frames.Quantile(0.99), frames.Quantile(1), allocations.Quantile(0.5), drawCalls.Quantile(1));
+    }
+
+private:
+    void Frame() {
+        const int64_t before = Allocations();
+        const double start = CpuMilliseconds();
+        _engine->Frame(drive::Driver::frameTime);
+        const size_t batches = Service<Display>().Compose().Batches().size();
+        const double cost = CpuMilliseconds() - start;
+        allocations.values.push_back(Allocations() - before);
+        frames.values.push_back(cost);
+        drawCalls.values.push_back(batches);
+    }
+
+    TemporaryFolder _data;
+    Launch _launch;
+    Engine* _engine;
+    double _stepStart = 0;
+};
+
+/// Plays each solution twice. The first time paints the pictures and glyphs, which then stay.
+void MeasureLevels() {
+    for (int level = 1; level <= levelCount; ++level) {
+        const std::string solution = Files::Read(fmt::format(SOLUTION_FOLDER "/level-{:02}.drive", level));
+        Run run;
+        run.driver.Run(solution);
+        run.Forget();
+        run.driver.Run(solution);
+        run.Report(fmt::format("level {}", level));
+    }
+}
+
+/// Every kind of unit in turn, as the palette makes it, on a grid around the player's platform.
+MapFile MixedMap(int count) {
+    constexpr int rows = 16;
+    constexpr float spacing = 6;
+    MapFile map;
+    const auto add = [&map](EditUnitType kind, Vec2 position) {
+        const int id = static_cast<int>(map.units.size()) + 1;
+        map.units.push_back({id, std::to_string(id), std::string(EnumName(kind)), Vec3(position, 0)});
+        map.records.emplace_back();
+    };
+    add(EditUnitType::Player, {0, 1.5f});
+    add(EditUnitType::PlatformType1, {0, 0});
+    const auto& kinds = EditMap::Instance().editUnitTemplateTable->UnitsDic;
+    for (int i = 0; std::ssize(map.units) < count; ++i) {
+        const Vec2 place = Vec2(i / rows - count / rows / 2, i % rows - rows / 2) * spacing;
+        if (Length(place) > spacing) {
+            add(std::next(kinds.begin(), i % kinds.size())->first, place);
+        }
+    }
+    return map;
+}
+
+void MeasureMap(int count) {
+    constexpr int measuredFrames = 600;
+    Run run;
+    Scenes::LoadNow(scenes::workshopEdit);
+    run.driver.Frames(10);
+    Files::Write(MapPaths::Draft("mixed"), MixedMap(count).Write().Bytes());
+    SaveMap& saver = EditMap::Instance().Saver();
+    const auto load = [&] {
+        const double start = CpuMilliseconds();
+        saver.Load(MapPaths::Draft("mixed"));
+        do {
+            run.driver.Frames(1);
+        } while (saver.IsLoading());
+        return CpuMilliseconds() - start;
+    };
+    const double loadTime = load();
+    const auto measure = [&](std::string_view mode) {
+        run.driver.Frames(60);
+        run.Forget();
+        run.driver.Frames(measuredFrames);
+        run.Report(fmt::format("{} units, {}", count, mode));
+    };
+    measure("editing");
+    EditUI::Instance().SetMapName("mixed");
+    EditMap::Instance().SwitchEditOrRun();
+    run.driver.Frames(60);
+    const double bare = BareStepMilliseconds(Service<PhysicsWorld>().native, measuredFrames);
+    measure("playing");
+    fmt::print("  load {:.0f} ms; physics step {:.3f} ms, bare Box2D {:.3f} ms\n", loadTime, run.steps.Mean(), bare);
+}
+
+/// With real drawing, in software OpenGL where there is no graphics card.
+void MeasureMemory() {
+    constexpr int changes = 200;
+    Run run;
+    const auto visit = [&run](int level) {
+        Scenes::LoadNow(level);
+        run.driver.Frames(5);
+        Service<Display>().Draw();
+        run.Forget();
+    };
+    visit(1);
+    const double inLevel = ResidentMebibytes();
+    for (int i = 0; i < levelCount * 2; ++i) {
+        visit(1 + i % levelCount);
+    }
+    const double afterAll = ResidentMebibytes();
+    for (int i = 0; i < changes; ++i) {
+        visit(1 + i % levelCount);
+    }
+    fmt::print("resident: {:.0f} MiB in level 1, {:.0f} MiB after all levels, {:+.1f} MiB after {} more changes\n",
+               inLevel, afterAll, ResidentMebibytes() - afterAll, changes);
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) try {
+    const std::string_view only = argumentCount > 1 ? arguments[1] : "";
+    if (only.empty() || only == "memory") {
+        MeasureMemory();
+    }
+    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>12} {:>11}\n", "frame", "mean ms", "p99 ms", "worst", "allocations", "draw calls");
+    if (only.empty() || only == "levels") {
+        MeasureLevels();
+    }
+    if (only.empty() || only == "maps") {
+        MeasureMap(1000);
+        MeasureMap(5000);
+    }
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,99 @@
+#include "bench/measures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <numeric>
+
+#include <box2d/box2d.h>
+#include <unistd.h>
+
+#include "engine/core/clock.h"
+#include "engine/physics/simulation/physics_world.h"
+
+namespace {
+thread_local int64_t allocations = 0;
+}
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, size_t) noexcept {
+    std::free(block);
+}
+
+namespace bench {
+
+double CpuMilliseconds() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+int64_t Allocations() {
+    return allocations;
+}
+
+double ResidentMebibytes() {
+    double total = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+double Samples::Mean() const {
+    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+double Samples::Quantile(double share) const {
+    std::vector<double> sorted = values;
+    std::ranges::sort(sorted);
+    return sorted.at(static_cast<size_t>(share * (sorted.size() - 1)));
+}
+
+double BareStepMilliseconds(const b2World& source, int steps) {
+    using engine::PhysicsWorld;
+    b2World world(source.GetGravity());
+    for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
+        b2BodyDef definition;
+        definition.type = body->GetType();
+        definition.position = body->GetPosition();
+        definition.angle = body->GetAngle();
+        definition.linearVelocity = body->GetLinearVelocity();
+        definition.gravityScale = body->GetGravityScale();
+        definition.fixedRotation = body->IsFixedRotation();
+        definition.bullet = body->IsBullet();
+        definition.allowSleep = body->IsSleepingAllowed();
+        definition.awake = body->IsAwake();
+        definition.enabled = body->IsEnabled();
+        b2Body* copy = world.CreateBody(&definition);
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef part;
+            part.shape = fixture->GetShape();
+            part.density = fixture->GetDensity();
+            part.friction = fixture->GetFriction();
+            copy->CreateFixture(&part);
+        }
+    }
+    const auto step = [&] {
+        world.Step(engine::Time::step, PhysicsWorld::velocityIterations, PhysicsWorld::positionIterations);
+    };
+    step();  // The first one finds every contact.
+    const double start = CpuMilliseconds();
+    for (int i = 0; i < steps; ++i) {
+        step();
+    }
+    return (CpuMilliseconds() - start) / steps;
+}
+
+}  // namespace bench
