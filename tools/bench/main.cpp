@@ -45,7 +45,8 @@ public:
 
     void Report(std::string_view name) const {
         fmt::print("{:<22} {:>8.3f} {:>8.3f} {:>8.3f} {:>12.0f} {:>11.0f}\n", name, frames.Mean(),
-                   frames.Quantile(0.99), frames.Quantile(1), allocations.Quantile(0.5), drawCalls.Quantile(1));
+                   frames.Quantile(0.99), frames.Quantile(1), allocations.Quantile(0.5),
+                   drawCalls.Quantile(1));
     }
 
 private:
@@ -128,7 +129,8 @@ void MeasureMap(int count) {
     run.driver.Frames(60);
     const double bare = BareStepMilliseconds(Service<PhysicsWorld>().native, measuredFrames);
     measure("playing");
-    fmt::print("  load {:.0f} ms; physics step {:.3f} ms, bare Box2D {:.3f} ms\n", loadTime, run.steps.Mean(), bare);
+    fmt::print("  load {:.0f} ms; physics step {:.3f} ms, bare Box2D {:.3f} ms\n", loadTime, run.steps.Mean(),
+               bare);
 }
 
 /// With real drawing, in software OpenGL where there is no graphics card.
@@ -150,8 +152,9 @@ void MeasureMemory() {
     for (int i = 0; i < changes; ++i) {
         visit(1 + i % levelCount);
     }
-    fmt::print("resident: {:.0f} MiB in level 1, {:.0f} MiB after all levels, {:+.1f} MiB after {} more changes\n",
-               inLevel, afterAll, ResidentMebibytes() - afterAll, changes);
+    fmt::print(
+        "resident: {:.0f} MiB in level 1, {:.0f} MiB after all levels, {:+.1f} MiB after {} more changes\n",
+        inLevel, afterAll, ResidentMebibytes() - afterAll, changes);
 }
 
 }  // namespace
@@ -161,7 +164,8 @@ int main(int argumentCount, char** arguments) try {
     if (only.empty() || only == "memory") {
         MeasureMemory();
     }
-    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>12} {:>11}\n", "frame", "mean ms", "p99 ms", "worst", "allocations", "draw calls");
+    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>12} {:>11}\n", "frame", "mean ms", "p99 ms", "worst",
+               "allocations", "draw calls");
     if (only.empty() || only == "levels") {
         MeasureLevels();
     }

@@ -19,7 +19,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array keys{"A", "D", "D", "D", "Space", "Space", "J", "K", "L", "Escape", "Return", "Up", "Down", "Backspace"};
+constexpr std::array keys{"A", "D", "D",      "D",      "Space", "Space", "J",
+                          "K", "L", "Escape", "Return", "Up",    "Down",  "Backspace"};
 constexpr std::array texts{"1", "-3.5", "1e39", "nan", "0", " ", "../..", "水のしずく", "<b>", "99999999999"};
 
 /// Where the controls are that a finger could work now.
@@ -44,7 +45,8 @@ void Fidget(Driver& driver, RandomStream& random, const std::vector<Vec2>& contr
     if (TextInput::IsActive() && choice % 2 == 0) {
         InputFeed::Text(texts[random.Index(texts.size())]);
     } else if (choice < 7) {
-        const Vec2 from = choice < 3 && !controls.empty() ? controls[random.Index(controls.size())] : anywhere();
+        const Vec2 from =
+            choice < 3 && !controls.empty() ? controls[random.Index(controls.size())] : anywhere();
         const bool drags = choice == 0 || choice > 4;
         const Vec2 to = drags ? anywhere() : from;
         Stroke(driver, from, to, drags ? 6 : 0);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/engine.h"
@@ -21,9 +22,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
+void SetIcon(SDL_Window& window, Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.Pixels().data(), icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(&window, surface);
+    SDL_FreeSurface(surface);
+}
+
 SDL_Window& OpenWindow(const std::string& title) {
     Service<Display>().OpenWindow(title, App().screenSize);
-    return *Service<Display>().Window();
+    // Without a display SDL falls back on a window that nobody can see.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("there is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+    }
+    SDL_Window& window = *Service<Display>().Window();
+    SetIcon(window, Bitmap::FromSvg(Assets::Read("art/icon.svg")));
+    return window;
 }
 
 void OpenInBrowser(const std::string& url) {

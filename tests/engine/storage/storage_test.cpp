@@ -1,7 +1,9 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
+#include "engine/core/random.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_file.h"
 #include "support/engine_test.h"
@@ -91,6 +93,41 @@ TEST_F(StorageTest, ProgressSurvivesAProcessKilledInMidWrite) {
     EXPECT_EXIT(dieAfterSomeBytes(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_THAT(SaveFile::Read(progress).Keys(), testing::ElementsAre("Level"));
     EXPECT_EQ(SaveFile::Load<int>("Level", progress), 4);
+}
+
+TEST_F(StorageTest, KillsAtRandomMomentsOfSavingLeaveAWholeFile) {
+    const auto save = [](int round) {
+        SaveFile file;
+        file.Set("Round", round);
+        file.Set("Filler", std::string(50'000 + round, 'x'));
+        file.Write(progress);
+    };
+    save(0);
+    RandomStream random;
+    for (int kills = 0; kills < 200; ++kills) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int round = 1; writer == 0; ++round) {
+            save(round);
+        }
+        usleep(random.Index(4000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const SaveFile file = SaveFile::Read(progress);
+        ASSERT_EQ(file.Get<std::string>("Filler").size(), 50'000 + file.Get<int>("Round"));
+    }
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedAndCostsNothing) {
+    ASSERT_TRUE(SaveFile::Save("Level", 4, progress));
+    const auto saveWithoutRoom = [] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        _exit(SaveFile::Save("Long", std::string(100000, 'x'), progress));
+    };
+    EXPECT_EXIT(saveWithoutRoom(), testing::ExitedWithCode(false), "");
+    EXPECT_THAT(SaveFile::Read(progress).Keys(), testing::ElementsAre("Level"));
 }
 
 TEST_F(StorageTest, PreferencesAreWrittenSoonButSeldom) {

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-
 /// The list may grow meanwhile.
 template <class Visit>
 void VisitRunning(const std::vector<Ref<Collider>>& colliders, Visit visit) {
