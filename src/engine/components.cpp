@@ -19,6 +19,7 @@ void RegisterEngineComponents() {
     RegisterTextComponents();
     RegisterLocalisationComponents();
     RegisterInputComponents();
+    RegisterDialogueComponents();
 }
 
 }  // namespace engine

@@ -17,5 +17,6 @@ void RegisterTextComponents();
 void RegisterLocalisationComponents();
 void RegisterLayoutComponents();
 void RegisterInputComponents();
+void RegisterDialogueComponents();
 
 }  // namespace engine

@@ -21,6 +21,7 @@ void RegisterGameComponents() {
     RegisterAdvertComponents();
     RegisterHomeComponents();
     RegisterShopComponents();
+    RegisterStoryComponents();
     RegisterScreenComponents();
     RegisterEditorComponents();
     RegisterWorkshopComponents();

@@ -20,6 +20,7 @@ void RegisterProgressionComponents();
 void RegisterAdvertComponents();
 void RegisterHomeComponents();
 void RegisterShopComponents();
+void RegisterStoryComponents();
 void RegisterScreenComponents();
 void RegisterEditorComponents();
 void RegisterWorkshopComponents();

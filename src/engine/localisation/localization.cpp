@@ -93,6 +93,12 @@ std::string Localization::Get(std::string_view key, std::string_view fallback, b
     return replaceTokens ? table.ReplaceTokens(text, column) : std::string(text);
 }
 
+std::string Localization::GetIn(std::string_view language, std::string_view key) {
+    const TextTable& table = Service<Translations>().table;
+    const size_t column = ColumnOf(language);
+    return column < TextTable::languages.size() ? table.ReplaceTokens(table.Text(key, column), column) : "";
+}
+
 bool Localization::HasKey(std::string_view key) {
     return Service<Translations>().table.HasKey(key);
 }

@@ -30,6 +30,8 @@ public:
     /// The key's text in the current language, or `fallback` where there is none. The token "[[other key]]"
     /// stands for that key's text; braces are left for the caller to fill.
     static std::string Get(std::string_view key, std::string_view fallback = {}, bool replaceTokens = true);
+    /// The same in a given language; empty where there is none.
+    static std::string GetIn(std::string_view language, std::string_view key);
     static bool HasKey(std::string_view key);
     /// Throws DataError for a key that the table does not hold.
     static void RequireKey(std::string_view key);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class CanvasGroup;
+class DialogueLocalization;
+class Text;
+
+/// Types out one line at a time, and fades away when there is none. A line that is showing follows the
+/// language and the device in use.
+class SpeechBox : public Component {
+public:
+    Ref<DialogueLocalization> localization;
+    Ref<Text> words;
+    Ref<CanvasGroup> group;
+    bool waitsForInput = false;  ///< Otherwise a line is done after its reading time, and only Return hurries it.
+    /// Speeds are in bytes of UTF-8 a second, in which a Chinese or Japanese character counts as three letters.
+    float typingSpeed = 60;
+    float readingSpeed = 20;
+    float glanceTime = 1.5f;  ///< Seconds added to every reading time.
+
+    static void Describe(Type<SpeechBox>& type);
+    void Awake() override;
+    void Update() override;
+
+    void Show(const std::string& key);
+    void Hide() { _key.clear(); }
+    /// Completes the typing, or else ends the line.
+    void Advance();
+    bool IsDone() const { return _isDone; }
+
+private:
+    void Refresh();
+    bool IsAdvancePressed() const;
+    float TypingTime() const;
+
+    std::string _key;  ///< Empty while it is hidden.
+    float _age = 0;
+    bool _isDone = false;
+};
+
+}  // namespace engine
