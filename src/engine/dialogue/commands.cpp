@@ -36,7 +36,8 @@ void WaitCommand::Describe(Type<WaitCommand>& type) {
 
 bool WaitCommand::IsAnswered() const {
     return std::ranges::any_of(actions, Input::ActionPressed) ||
-           std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+           std::ranges::any_of(Input::Touches(),
+                               [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
 }
 
 Task<> WaitCommand::Wait() {

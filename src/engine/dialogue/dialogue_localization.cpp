@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 
 const char* SuffixOf(DeviceKind device) {
-    return device == DeviceKind::Keyboard ? ".keyboard" : device == DeviceKind::Gamepad ? ".gamepad" : ".touch";
+    return device == DeviceKind::Keyboard  ? ".keyboard"
+           : device == DeviceKind::Gamepad ? ".gamepad"
+                                           : ".touch";
 }
 
 }  // namespace

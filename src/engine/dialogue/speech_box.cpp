@@ -14,7 +14,8 @@ constexpr float fadeTime = 0.15f;
 }  // namespace
 
 void SpeechBox::Describe(Type<SpeechBox>& type) {
-    REFLECT(type, localization, words, group, waitsForInput, typingSpeed, readingSpeed, glanceTime, _key, Advance);
+    REFLECT(type, localization, words, group, waitsForInput, typingSpeed, readingSpeed, glanceTime, _key,
+            Advance);
 }
 
 void SpeechBox::Awake() {
@@ -49,7 +50,8 @@ void SpeechBox::Update() {
 
 bool SpeechBox::IsAdvancePressed() const {
     // The pad's submit button also jumps, so a box that leaves the player in control cannot take it.
-    return waitsForInput ? Input::ActionPressed("Submit") || Input::WentDown("Space") : Input::WentDown("Return");
+    return waitsForInput ? Input::ActionPressed("Submit") || Input::WentDown("Space")
+                         : Input::WentDown("Return");
 }
 
 void SpeechBox::Advance() {
@@ -64,7 +66,8 @@ float SpeechBox::TypingTime() const {
 void SpeechBox::Refresh() {
     words->text = localization->Line(_key);
     words->visibleCharacters =
-        _age < TypingTime() ? RoundToInt(static_cast<float>(words->CharacterCount()) * _age / TypingTime()) : -1;
+        _age < TypingTime() ? RoundToInt(static_cast<float>(words->CharacterCount()) * _age / TypingTime())
+                            : -1;
 }
 
 }  // namespace engine

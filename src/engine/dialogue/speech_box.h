@@ -15,8 +15,10 @@ public:
     Ref<DialogueLocalization> localization;
     Ref<Text> words;
     Ref<CanvasGroup> group;
-    bool waitsForInput = false;  ///< Otherwise a line is done after its reading time, and only Return hurries it.
-    /// Speeds are in bytes of UTF-8 a second, in which a Chinese or Japanese character counts as three letters.
+    bool waitsForInput =
+        false;  ///< Otherwise a line is done after its reading time, and only Return hurries it.
+    /// Speeds are in bytes of UTF-8 a second, in which a Chinese or Japanese character counts as three
+    /// letters.
     float typingSpeed = 60;
     float readingSpeed = 20;
     float glanceTime = 1.5f;  ///< Seconds added to every reading time.

@@ -1,4 +1,5 @@
 #include "game/components.h"
+
 #include "game/story/control_guide.h"
 #include "game/story/dialogue_language_bridge.h"
 #include "game/story/dodge_drops.h"

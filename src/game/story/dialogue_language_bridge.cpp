@@ -15,11 +15,13 @@ void DialogueLanguageBridge::Awake() {
 }
 
 void DialogueLanguageBridge::OnEnable() {
-    MessageEventCenter::AddListener(MessageType::OnChangeLanguage, this, &DialogueLanguageBridge::OnChangeLanguage);
+    MessageEventCenter::AddListener(MessageType::OnChangeLanguage, this,
+                                    &DialogueLanguageBridge::OnChangeLanguage);
 }
 
 void DialogueLanguageBridge::OnDisable() {
-    MessageEventCenter::RemoveListener(MessageType::OnChangeLanguage, this, &DialogueLanguageBridge::OnChangeLanguage);
+    MessageEventCenter::RemoveListener(MessageType::OnChangeLanguage, this,
+                                       &DialogueLanguageBridge::OnChangeLanguage);
 }
 
 Task<> DialogueLanguageBridge::FollowFromNextFrame() {

@@ -32,7 +32,8 @@ void DodgeDrops::PlaceAt(bool top) {
 bool DodgeDrops::IsCrowded(float reach) const {
     const Rect box = GetRectTransform().ScreenRect();
     const Camera& camera = *Camera::Main();
-    const Rect near{Vec2(camera.ScreenToWorldPoint(box.min)) - reach, Vec2(camera.ScreenToWorldPoint(box.max)) + reach};
+    const Rect near{Vec2(camera.ScreenToWorldPoint(box.min)) - reach,
+                    Vec2(camera.ScreenToWorldPoint(box.max)) + reach};
     return std::ranges::any_of(LevelManager::Instance().playerFsms, [&](const Ref<PlayerFSM>& drop) {
         return drop && near.Contains(Vec2(drop->transform->Position()));
     });

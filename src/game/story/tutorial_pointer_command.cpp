@@ -19,14 +19,16 @@ void TutorialPointerCommand::OnEnter() {
         KillTweens(*moveTransform);
         moveTransform->SetPosition(target->Position());
         if (target2) {
-            TweenMove(this, *moveTransform, target2->Position(), moveTime).SetLoops(Tween::endless, Loop::Yoyo);
+            TweenMove(this, *moveTransform, target2->Position(), moveTime)
+                .SetLoops(Tween::endless, Loop::Yoyo);
         }
     }
     if (maskImage && targetMaskRectTransform) {
         const RectTransform& covered = *targetMaskRectTransform;
         RectTransform& mask = maskImage->GetRectTransform();
         mask.SetPivot(covered.Pivot());
-        mask.SetSize(glm::abs(Vec2(covered.transform->Scale()) * covered.Size() / Vec2(mask.transform->Scale())));
+        mask.SetSize(
+            glm::abs(Vec2(covered.transform->Scale()) * covered.Size() / Vec2(mask.transform->Scale())));
         mask.transform->SetPosition(covered.transform->Position());
     }
     Continue();
@@ -44,7 +46,8 @@ std::string TutorialPointerCommand::GetSummary() const {
         summary += fmt::format("然后 {} 秒内再移动到 {}", moveTime, target2->object->name);
     }
     if (maskImage && targetMaskRectTransform) {
-        summary += fmt::format(" 并且{}遮罩移动到 {}", maskImage->object->name, targetMaskRectTransform->object->name);
+        summary += fmt::format(" 并且{}遮罩移动到 {}", maskImage->object->name,
+                               targetMaskRectTransform->object->name);
     }
     return summary;
 }
