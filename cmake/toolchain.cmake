@@ -17,6 +17,11 @@ if(SANITIZE)
     add_link_options(-fsanitize=${SANITIZE})
 endif()
 
+option(FUZZ "Trace coverage for clearwell-fuzz, which is then the only program that links" OFF)
+if(FUZZ)
+    add_compile_options(-fsanitize-coverage=trace-pc)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders share one cache, precompiled headers included.

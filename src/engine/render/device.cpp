@@ -4,6 +4,13 @@
 
 #include "engine/render/draw_list.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or the leak check would report whatever its own globals hold.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
