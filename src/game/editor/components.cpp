@@ -17,6 +17,10 @@
 #include "game/editor/screens/palette.h"
 #include "game/editor/screens/show_load_text.h"
 #include "game/editor/screens/unit_list.h"
+#include "game/editor/terrain/terrain_detail_ui.h"
+#include "game/editor/terrain/terrain_point.h"
+#include "game/editor/terrain/terrain_unit.h"
+#include "game/editor/units/platform_path.h"
 #include "game/editor/units/attachable_base_unit.h"
 #include "game/editor/units/platform_unit.h"
 
@@ -26,6 +30,7 @@ void RegisterEditorComponents() {
     Register<FinalDestinationDetailUI, FinalDestinationUnit, SaveDetailUI, SaveUnit>();
     Register<GlassPlatformDetailUI, GlassPlatformUnit, PlatformDetailUI, PlatformUnit,
              SingleDirectionPlatformDetailUI, SingleDirectionPlatformUnit>();
+    Register<PlatformPath, TerrainDetailUI, TerrainPoint, TerrainPointDetailUI, TerrainUnit>();
     Register<CommandManager, ReCommandListenerBtn, RemoveHandle, RotationHandle, TransfomHandle>();
     Register<EditDraftUI, EditTemplateUI, EditUI, EditUnitClassUI, EditUnitFocusUI, EditUnitUI,
              ElementDescription, MapCaptureIcon, MapSettingUI, ShowLoadText>();

@@ -34,8 +34,9 @@ void EditMap::Update() {
 
     // A drag ends wherever and however its finger leaves, or it would hold the editor for good.
     if (touch.IsOver()) {
+        const bool selects = !dragObject || dragObject->PassesTaps();
         EndDrag();
-        if (touch.phase == TouchPhase::Ended && !hasMoved && !inUI()) {
+        if (selects && touch.phase == TouchPhase::Ended && !hasMoved && !inUI()) {
             SelectUnderPointer();
         }
     } else if (Input::TouchCount() > 1 || _beganInUI) {

@@ -10,4 +10,6 @@ public:
     virtual void ExitDrag() {}
     /// In every frame in which the finger has moved.
     virtual void StayDrag() {}
+    /// Whether a tap on it also selects the units beneath.
+    virtual bool PassesTaps() const { return false; }
 };

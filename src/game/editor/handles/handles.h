@@ -7,6 +7,7 @@
 class UnitHandle : public Component, public IDragScene {
 public:
     static void Describe(Type<UnitHandle>& type) { REFLECT(type, isDragging); }
+    bool PassesTaps() const override { return true; }
 
 protected:
     /// False where another drag runs, or nothing is focused.
