@@ -20,8 +20,8 @@
 #include "game/editor/terrain/terrain_detail_ui.h"
 #include "game/editor/terrain/terrain_point.h"
 #include "game/editor/terrain/terrain_unit.h"
-#include "game/editor/units/platform_path.h"
 #include "game/editor/units/attachable_base_unit.h"
+#include "game/editor/units/platform_path.h"
 #include "game/editor/units/platform_unit.h"
 
 void RegisterEditorComponents() {

@@ -60,7 +60,12 @@ void MoveObjectControl::Arrive() {
 }
 
 void MoveObjectControl::GoMove(Vec3 pos) {
-    moveRd2D->MovePosition(pos);
+    // A destination is fixed in the world, and would cancel the travel of a platform that carries this one.
+    if (transform->Parent() && transform->Parent()->GetComponentInParent<Body>()) {
+        transform->SetPosition(Vec2(pos));
+    } else {
+        moveRd2D->MovePosition(pos);
+    }
 }
 
 void MoveObjectControl::SetLightMask(bool shown) {

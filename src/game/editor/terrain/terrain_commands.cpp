@@ -65,7 +65,8 @@ void TerrainDeletePointCommand::Record(const TerrainUnit& terrain, int index) {
 }
 
 void TerrainChangePointModeCommand::Record(const TerrainUnit& terrain, int index) {
-    Add(std::make_unique<TerrainChangePointModeCommand>(), terrain, index, terrain.Point(index), "撤销点模式");
+    Add(std::make_unique<TerrainChangePointModeCommand>(), terrain, index, terrain.Point(index),
+        "撤销点模式");
 }
 
 void TerrainPositionCommand::SetSpine(const TerrainUnit& terrain, int index, const Spline::Point& before) {

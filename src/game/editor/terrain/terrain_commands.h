@@ -5,8 +5,8 @@
 
 class TerrainUnit;
 
-/// A command about one point of a terrain. Undoing brings back point editing as it was at the time, and redoing
-/// as it was before the undo. Where the point no longer exists, it changes nothing.
+/// A command about one point of a terrain. Undoing brings back point editing as it was at the time, and
+/// redoing as it was before the undo. Where the point no longer exists, it changes nothing.
 class TerrainCommand : public UnitCommand {
 public:
     void Undo() final { Step(true); }
@@ -39,7 +39,9 @@ public:
     static void Record(const TerrainUnit& terrain, int index);
 
 private:
-    bool Apply(TerrainUnit& terrain, bool undoing) override { return undoing ? TakeOut(terrain) : PutBack(terrain); }
+    bool Apply(TerrainUnit& terrain, bool undoing) override {
+        return undoing ? TakeOut(terrain) : PutBack(terrain);
+    }
 };
 
 /// A point is about to be removed.
@@ -48,7 +50,9 @@ public:
     static void Record(const TerrainUnit& terrain, int index);
 
 private:
-    bool Apply(TerrainUnit& terrain, bool undoing) override { return undoing ? PutBack(terrain) : TakeOut(terrain); }
+    bool Apply(TerrainUnit& terrain, bool undoing) override {
+        return undoing ? PutBack(terrain) : TakeOut(terrain);
+    }
 };
 
 /// A point is about to become straight or curved.

@@ -54,7 +54,8 @@ void TerrainPointDetailUI::BindPointCoordinate(InputField& field, int axis) {
 void TerrainPointDetailUI::UpdateDetailUI() {
     const TerrainUnit& terrain = Edited<TerrainUnit>();
     const Spline::Point& point = terrain.Point(terrain.PointIndex());
-    Name->text = VornicExpansion::GetTranslationText("地图工坊/点", "点") + std::to_string(terrain.PointIndex());
+    Name->text =
+        VornicExpansion::GetTranslationText("地图工坊/点", "点") + std::to_string(terrain.PointIndex());
     ShowNumber(*X, point.position.x);
     ShowNumber(*Y, point.position.y);
     mode->SetValueWithoutNotify(point.mode == TangentMode::Straight ? 0 : 1);

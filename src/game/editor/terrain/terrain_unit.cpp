@@ -20,8 +20,9 @@ float DepthOf(int index) {
 
 void TerrainUnit::Describe(Type<TerrainUnit>& type) {
     type.Base<EditUnit>();
-    REFLECT(type, points, pointTemplate, pointDetailUI, isEdit, UpdatePoints, UpdatePoint, SetAllPoints, EnterEditTerrain,
-            ExitEditTerrain, ClearPointColor, AddPoint, RemoveCurrentPoint, ChangePointMode, SetPoint);
+    REFLECT(type, points, pointTemplate, pointDetailUI, isEdit, UpdatePoints, UpdatePoint, SetAllPoints,
+            EnterEditTerrain, ExitEditTerrain, ClearPointColor, AddPoint, RemoveCurrentPoint, ChangePointMode,
+            SetPoint);
     type.Property<&TerrainUnit::inShowTerrainPoint>("inShowTerrainPoint");
     type.Property<&TerrainUnit::PointIndex, &TerrainUnit::SetPointIndex>("pointIndex");
 }
@@ -83,13 +84,15 @@ void TerrainUnit::UpdatePoints() {
 
 void TerrainUnit::UpdatePoint(int index) {
     const Spline::Point& point = Point(index);
-    points.at(index) = {{Vec2(point.position), DepthOf(index)}, point.mode, point.leftTangent, point.rightTangent};
+    points.at(index) = {
+        {Vec2(point.position), DepthOf(index)}, point.mode, point.leftTangent, point.rightTangent};
 }
 
 Spline::Point TerrainUnit::WithAutomaticTangents(int index, Spline::Point point) const {
     if (point.mode == TangentMode::Continuous) {
         const size_t count = points.size();
-        point.rightTangent = (points[(index + 1) % count].position - points[(index + count - 1) % count].position) / 2.f;
+        point.rightTangent =
+            (points[(index + 1) % count].position - points[(index + count - 1) % count].position) / 2.f;
         point.leftTangent = -point.rightTangent;
         pointRange.Repair(point.leftTangent);
         pointRange.Repair(point.rightTangent);
@@ -171,7 +174,9 @@ void TerrainUnit::SetPoint(Vec2 position) {
     pointRange.Repair(position);
     const Spline::Point before = Point(_pointIndex);
     if (position != Vec2(before.position)) {
-        ReplacePoint(_pointIndex, WithAutomaticTangents(_pointIndex, {Vec3(position, 0), before.mode, before.leftTangent, before.rightTangent}));
+        ReplacePoint(_pointIndex,
+                     WithAutomaticTangents(_pointIndex, {Vec3(position, 0), before.mode, before.leftTangent,
+                                                         before.rightTangent}));
         TerrainPositionCommand::SetSpine(*this, _pointIndex, before);
     }
 }

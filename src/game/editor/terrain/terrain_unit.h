@@ -22,7 +22,9 @@ public:
         Vec3 leftTangent = tangentNotSet;
         Vec3 rightTangent = tangentNotSet;
 
-        static void Describe(Type<TerrainPointData>& type) { REFLECT(type, position, mode, leftTangent, rightTangent); }
+        static void Describe(Type<TerrainPointData>& type) {
+            REFLECT(type, position, mode, leftTangent, rightTangent);
+        }
     };
 
     std::vector<TerrainPointData> points;
