@@ -57,6 +57,10 @@ void FluidChangeArea::FixedUpdate() {
     }
 }
 
+const Transform* FluidChangeArea::LinkTarget() const {
+    return waterAreaData.empty() ? nullptr : waterAreaData.front().data_waterArea->transform;
+}
+
 void FluidChangeArea::SetSelfFreezeRotation(bool b) {
     if (!IsBusy() && (canRepeat || _openCount == 0)) {
         _handleBody->kind = BodyKind::Dynamic;

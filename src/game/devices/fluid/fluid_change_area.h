@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/prelude.h"
+#include "game/devices/device_link.h"
 
 namespace engine {
 class AudioSource;
@@ -31,7 +31,7 @@ REFLECT_ENUM(WaterAreaData::DisableAxi, DisableX, DisableY)
 
 /// The lever of the official levels: each throw takes its waters to their next sizes, keeping their bottom or
 /// left edges. With several targets the handle springs back until the last is reached.
-class FluidChangeArea : public Component {
+class FluidChangeArea : public Component, public ILinkedDevice {
 public:
     bool canRepeat = false;
     bool isGlobalControl = false;
@@ -58,6 +58,9 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+
+    const Transform* LinkTarget() const override;
+    bool IsLinkLive() const override { return isChanging; }
 
     /// Makes the handle a moving body again, unless the lever is busy or used up.
     void SetSelfFreezeRotation(bool b);

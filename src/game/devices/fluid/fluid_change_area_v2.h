@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/render/water_surface.h"
+#include "game/devices/device_link.h"
 #include "game/devices/fluid/water_switch_trigger.h"
 
 /// The workshop's water switch: its lever takes one water to one of two heights, keeping the bottom edge.
 /// Of the switches that share a water, the one thrown last has it.
-class FluidChangeAreaV2 : public Component {
+class FluidChangeAreaV2 : public Component, public ILinkedDevice {
 public:
     bool canRepeat = false;
     Ref<WaterSwitchTrigger> waterSwitchTrigger;
@@ -24,6 +25,9 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
     void OnDisable() override;
+
+    const Transform* LinkTarget() const override { return water ? water->transform : nullptr; }
+    bool IsLinkLive() const override { return _isChanging; }
 
     void ChangeWaterArea(bool left2Right);
     /// Takes the water's present size and place as those that the offsets count from.
