@@ -20,6 +20,7 @@ void RegisterEngineComponents() {
     RegisterLocalisationComponents();
     RegisterInputComponents();
     RegisterDialogueComponents();
+    RegisterVideoComponents();
 }
 
 }  // namespace engine

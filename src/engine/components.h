@@ -18,5 +18,6 @@ void RegisterLocalisationComponents();
 void RegisterLayoutComponents();
 void RegisterInputComponents();
 void RegisterDialogueComponents();
+void RegisterVideoComponents();
 
 }  // namespace engine

@@ -22,6 +22,7 @@ void RegisterGameComponents() {
     RegisterHomeComponents();
     RegisterShopComponents();
     RegisterStoryComponents();
+    RegisterWidgetComponents();
     RegisterScreenComponents();
     RegisterEditorComponents();
     RegisterWorkshopComponents();

@@ -21,6 +21,7 @@ void RegisterAdvertComponents();
 void RegisterHomeComponents();
 void RegisterShopComponents();
 void RegisterStoryComponents();
+void RegisterWidgetComponents();
 void RegisterScreenComponents();
 void RegisterEditorComponents();
 void RegisterWorkshopComponents();

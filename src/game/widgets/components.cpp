@@ -1,0 +1,12 @@
+#include "game/components.h"
+#include "game/widgets/button_click_sound.h"
+#include "game/widgets/button_zoom.h"
+#include "game/widgets/floating_image.h"
+#include "game/widgets/floating_ui.h"
+#include "game/widgets/tmp_marquee_effect.h"
+#include "game/widgets/tmp_text_auto_size.h"
+#include "game/widgets/touchable.h"
+
+void RegisterWidgetComponents() {
+    Register<ButtonClickSound, ButtonZoom, FloatingImage, FloatingUI, TmpMarqueeEffect, TmpTextAutoSize, common::ui::Touchable>();
+}
