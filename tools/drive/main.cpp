@@ -9,6 +9,7 @@
 #include "engine/core/temporary_folder.h"
 #include "engine/net/pacing.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "game/core/scene_indexes.h"
 #include "game/editor/edit_map.h"
 #include "game/editor/map_paths.h"
@@ -42,6 +43,7 @@ void OpenMap(Driver& driver, drive::Words& words) {
     words.RequireDone();
     const std::string name = MapPaths::NameIn(file);
     Files::Copy(Assets::Find(file).value_or(std::filesystem::absolute(file)), MapPaths::Draft(name));
+    Preferences::SetInt(EditMap::FirstEditMapKey, 1);
     Scenes::LoadNow(scenes::workshopEdit);
     driver.Frames(1);
     SaveMap& saver = EditMap::Instance().Saver();

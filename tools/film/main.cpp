@@ -13,8 +13,8 @@
 using namespace engine;
 
 int main(int argumentCount, char** arguments) try {
-    constexpr Vec2Int size{1280, 720};
-    constexpr int framesPerSecond = 30;
+    constexpr Vec2Int size{1024, 576};
+    constexpr int framesPerSecond = 24;
     if (argumentCount != 6) {
         throw std::runtime_error("usage: clearwell-film GAME_ASSETS FILM_ASSETS SCENE SECONDS OUTPUT.ogv");
     }

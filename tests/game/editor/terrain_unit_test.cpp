@@ -15,7 +15,7 @@ using Outline = std::vector<TerrainUnit::TerrainPointData>;
 
 class TerrainInEditor : public Sandbox {
 protected:
-    TerrainInEditor() { Drive("scene 33\nframes 5"); }
+    TerrainInEditor() { Drive("scene 33\nframes 2\nkey press Escape\nframes 3"); }
 
     static TerrainUnit& Place(const Outline& outline) {
         return dynamic_cast<TerrainUnit&>(*EditMap::Instance().CreateEditUnitByData(
