@@ -51,8 +51,8 @@ void VideoEncoder::Add(const Bitmap& picture, bool isLast) {
     for (int y = 0; y < height; y += 2) {
         for (int x = 0; x < width; x += 2) {
             const auto sum = [&](uint8_t Pixel::*channel) {
-                return picture.At(x, y).*channel + picture.At(x + 1, y).*channel + picture.At(x, y + 1).*channel +
-                       picture.At(x + 1, y + 1).*channel;
+                return picture.At(x, y).*channel + picture.At(x + 1, y).*channel +
+                       picture.At(x, y + 1).*channel + picture.At(x + 1, y + 1).*channel;
             };
             const int r = sum(&Pixel::r), g = sum(&Pixel::g), b = sum(&Pixel::b);
             blue.push_back(128 + ((-38 * r - 74 * g + 112 * b + 512) >> 10));

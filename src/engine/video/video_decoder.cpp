@@ -37,7 +37,9 @@ std::vector<Packet> Unpack(std::string_view bytes) {
 /// BT.601 with studio range, in 256ths.
 Pixel ToPixel(int luma, int blue, int red) {
     const int grey = 298 * (luma - 16) + 128;
-    const auto channel = [grey](int tint) { return static_cast<uint8_t>(std::clamp((grey + tint) >> 8, 0, 255)); };
+    const auto channel = [grey](int tint) {
+        return static_cast<uint8_t>(std::clamp((grey + tint) >> 8, 0, 255));
+    };
     blue -= 128;
     red -= 128;
     return {channel(409 * red), channel(-100 * blue - 208 * red), channel(516 * blue), 255};
@@ -87,7 +89,8 @@ Vec2Int VideoDecoder::Size() const {
 }
 
 float VideoDecoder::FramesPerSecond() const {
-    return static_cast<float>(_stream->info.fps_numerator) / static_cast<float>(_stream->info.fps_denominator);
+    return static_cast<float>(_stream->info.fps_numerator) /
+           static_cast<float>(_stream->info.fps_denominator);
 }
 
 int VideoDecoder::FrameCount() const {

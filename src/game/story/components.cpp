@@ -10,5 +10,6 @@
 #include "game/story/tutorial_pointer_command.h"
 
 void RegisterStoryComponents() {
-    Register<ControlGuide, DialogueLanguageBridge, DodgeDrops, EndingGameControl, EndSceneUI, GameEnding, StoryStartUI, TutorialPointerCommand>();
+    Register<ControlGuide, DialogueLanguageBridge, DodgeDrops, EndingGameControl, EndSceneUI, GameEnding,
+             StoryStartUI, TutorialPointerCommand>();
 }

@@ -4,7 +4,8 @@
 #include "game/widgets/button_click_sound.h"
 
 void ButtonZoom::Describe(Type<ButtonZoom>& type) {
-    REFLECT(type, isFade, buttonBox, startScale, scaleFactor, fadeInTime, fadeOutTime, isHaveText, isClick, SetClick);
+    REFLECT(type, isFade, buttonBox, startScale, scaleFactor, fadeInTime, fadeOutTime, isHaveText, isClick,
+            SetClick);
 }
 
 void ButtonZoom::Awake() {
@@ -27,7 +28,8 @@ void ButtonZoom::Zoom(bool isIn) {
     if (!isClick) {
         ShowCaption(isIn);
         KillTweens(*transform);
-        TweenScale(this, *transform, isIn ? startScale * scaleFactor : startScale, isIn ? fadeInTime : fadeOutTime);
+        TweenScale(this, *transform, isIn ? startScale * scaleFactor : startScale,
+                   isIn ? fadeInTime : fadeOutTime);
     }
 }
 

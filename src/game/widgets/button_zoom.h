@@ -4,7 +4,10 @@
 #include "game/core/prelude.h"
 
 /// Grows under the pointer, and meanwhile shows its first child as a caption.
-class ButtonZoom : public Component, public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler {
+class ButtonZoom : public Component,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler {
 public:
     bool isFade = true;  ///< Off leaves the first child alone.
     float scaleFactor = 1.2f;

@@ -1,4 +1,5 @@
 #include "game/components.h"
+
 #include "game/widgets/button_click_sound.h"
 #include "game/widgets/button_zoom.h"
 #include "game/widgets/floating_image.h"
@@ -8,5 +9,6 @@
 #include "game/widgets/touchable.h"
 
 void RegisterWidgetComponents() {
-    Register<ButtonClickSound, ButtonZoom, FloatingImage, FloatingUI, TmpMarqueeEffect, TmpTextAutoSize, common::ui::Touchable>();
+    Register<ButtonClickSound, ButtonZoom, FloatingImage, FloatingUI, TmpMarqueeEffect, TmpTextAutoSize,
+             common::ui::Touchable>();
 }

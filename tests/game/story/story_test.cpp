@@ -49,7 +49,8 @@ TEST_F(Story, TheFilmDecodesInItsOwnColoursAndOtherBytesAreRefused) {
 }
 
 TEST_F(Story, AMarqueeScrollsOnlyWhatDoesNotFit) {
-    Build(R"({ "template": "ScreenCanvas", "children": [ { "RectTransform": { "size": [200, 50] }, "children": [
+    Build(
+        R"({ "template": "ScreenCanvas", "children": [ { "RectTransform": { "size": [200, 50] }, "children": [
                { "name": "Banner", "RectTransform": {}, "Text": { "text": "Hi" }, "TmpMarqueeEffect": {} } ] } ] })");
     const RectTransform& banner = RectTransform::Of(*FindObject("Banner"));
     const auto left = [&] { return banner.AnchoredPosition().x; };

@@ -3,8 +3,10 @@
 #include "engine/net/pacing.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/application.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "game/components.h"
+#include "game/editor/edit_map.h"
 #include "game/editor/map_paths.h"
 #include "game/level/level_manager.h"
 #include "game/player/player_fsm.h"
@@ -40,6 +42,7 @@ protected:
         Restart(device);
         RegisterGameComponents();
         Service<services::Settings>().serverUrl = url;
+        Preferences::SetInt(EditMap::FirstEditMapKey, 1);
         Drive("scene 0\nuntil Scene.index == 35 10\nwait 0.5");
     }
     /// Lets every request, and those that its answer starts, come to an end.
