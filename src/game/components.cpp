@@ -25,5 +25,6 @@ void RegisterGameComponents() {
     RegisterWidgetComponents();
     RegisterScreenComponents();
     RegisterEditorComponents();
+    RegisterDeviceUnitComponents();
     RegisterWorkshopComponents();
 }

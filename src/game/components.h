@@ -24,6 +24,7 @@ void RegisterStoryComponents();
 void RegisterWidgetComponents();
 void RegisterScreenComponents();
 void RegisterEditorComponents();
+void RegisterDeviceUnitComponents();
 void RegisterWorkshopComponents();
 void RegisterUtilComponents();
 void RegisterDeveloperTools();

@@ -76,6 +76,9 @@ void EditUnit::OnPlatformDestroy(int unitId) {
 void EditUnit::RideOn(const EditUnit* platform) {
     constexpr int deepestNesting = 64;
     Transform* carrier = platform ? platform->MoveTransform() : nullptr;
+    if (carrier && RidesOnRoot()) {
+        carrier = platform->transform;
+    }
     int depth = 0;
     for (const Transform* above = carrier; above; above = above->Parent()) {
         if (above == transform || ++depth > deepestNesting) {

@@ -54,6 +54,8 @@ public:
     virtual const Template& CurrentDetailUI() const { return DetailUI; }
 
 protected:
+    /// It follows its platform's root, which switches move, and not the travel of the moving part.
+    virtual bool RidesOnRoot() const { return false; }
     virtual void LogPlatformLost(int platformId) const { Log::Info("附着平台被删除了{}", platformId); }
 
 private:

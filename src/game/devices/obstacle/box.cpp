@@ -31,7 +31,7 @@ void Box::Awake() {
     boxRigidbody2D = GetComponent<Body>();
     ActiveLightMask(false);
     ActiveWindMask(false);
-    _bornPos = transform->Position();
+    KeepHome();
 }
 
 // Friction alone would let the box skid at each of the platform's turns.

@@ -40,6 +40,8 @@ public:
 
     /// Ends a ride: it is tagged "Box" again, and back under the parent that it began with.
     void ResetParent();
+    /// Takes its present place as the one that it returns to.
+    void KeepHome() { _bornPos = transform->Position(); }
     /// Undoes its parent's scale.
     void KeepBoxSize();
 

@@ -70,7 +70,7 @@ void PlatformUnit::EditorModeInit() {
 void PlatformUnit::PlayModeInit() {
     EditUnit::PlayModeInit();
     if (MoveObjectControl* mover = Mover()) {
-        mover->SetEnabled(platformUnitData.active);
+        mover->SetEnabled(platformUnitData.active && controlByOtherEditId <= 0);
         SetUpTravel();
         AttachTargetPlatform();
     }
