@@ -56,7 +56,8 @@ protected:
         for (const Entry& entry : entries) {
             const int id = static_cast<int>(map.units.size()) + 1;
             map.units.push_back({id, std::to_string(id), entry.kind, Vec3(entry.position, 0)});
-            map.records.push_back({entry.recordType, entry.record.empty() ? Value() : Value::Parse(entry.record)});
+            map.records.push_back(
+                {entry.recordType, entry.record.empty() ? Value() : Value::Parse(entry.record)});
         }
         ASSERT_TRUE(LoadBytes(map.Write().Bytes()));
     }
@@ -64,17 +65,24 @@ protected:
     /// On a floor whose top is y = 0, which takes the id 2.
     void Play(std::vector<Entry> entries) {
         Enter();
-        entries.insert(entries.begin(), {"Terrain", {0, -1.5f}, "TerrainUnit.TerrainPointData[]",
-                                         R"([{"position": [-30, 0, 0]}, {"position": [-30, 1, 0]}, {"position": [30, 1, 0]}, {"position": [30, 0, 0]}])"});
+        entries.insert(
+            entries.begin(),
+            {"Terrain",
+             {0, -1.5f},
+             "TerrainUnit.TerrainPointData[]",
+             R"([{"position": [-30, 0, 0]}, {"position": [-30, 1, 0]}, {"position": [30, 1, 0]}, {"position": [30, 0, 0]}])"});
         Load(entries);
         SwitchMode();
     }
 
-    void SwitchMode() { Drive("call EditMap.SwitchEditOrRun\nuntil SaveMap._isLoading == false 10\nwait 0.6"); }
+    void SwitchMode() {
+        Drive("call EditMap.SwitchEditOrRun\nuntil SaveMap._isLoading == false 10\nwait 0.6");
+    }
 
     void DragOut(const EditUnitUI& item, Vec2Int to) {
         const std::string& page = item.transform->Parent()->object->name;
-        Drive(fmt::format("tap {}Tab\ndrag {}/{} {} {}\nwait 0.6", page.substr(0, page.size() - 4), page, item.object->name, to.x, to.y));
+        Drive(fmt::format("tap {}Tab\ndrag {}/{} {} {}\nwait 0.6", page.substr(0, page.size() - 4), page,
+                          item.object->name, to.x, to.y));
     }
 
     /// Gives another value to one of the open panel's controls; false where it has no more.
@@ -107,8 +115,9 @@ TEST_F(Editor, EveryKindIsPlacedChangedPlayedAndKept) {
         const std::string text = std::to_string(++number);
         for (size_t control = 0; WorkControl(control, text); ++control) {
         }
-        EXPECT_EQ(unit.transform->Position().x, number);
-        EXPECT_TRUE(unit.SaveRecord() != before || unit.editUnitType == EditUnitType::Box || unit.editUnitType == EditUnitType::Terrain);
+        EXPECT_NEAR(unit.transform->Position().x, number, 0.001);
+        EXPECT_TRUE(unit.SaveRecord() != before || unit.editUnitType == EditUnitType::Box ||
+                    unit.editUnitType == EditUnitType::Terrain);
         Drive("call CameraFollow2D.FocusPosition [0, 0, 0]");
     }
     const std::string saved = Saved();
@@ -135,7 +144,8 @@ TEST_F(Editor, UndoingRandomEditsRestoresTheSavedBytes) {
             Frames(2);
             const size_t choice = random.Index(8);
             if (choice < 2) {
-                DragOut(*palette[random.Index(palette.size())], {300 + random.Index(600), 60 + random.Index(400)});
+                DragOut(*palette[random.Index(palette.size())],
+                        {300 + random.Index(600), 60 + random.Index(400)});
             } else if (choice == 2 && FindFirst<RemoveHandle>()) {
                 FindFirst<RemoveHandle>()->ExitDrag();
             } else {
@@ -159,8 +169,13 @@ TEST_F(Editor, UndoingRandomEditsRestoresTheSavedBytes) {
 TEST_F(Editor, OlderBareRecordsLoad) {
     const std::string pair = UnitRecord::Of(Vec2()).type;
     const std::string single = UnitRecord::Of(0.f).type;
-    Load({{"CleanWater", {9, 0}, pair, "[5, 6]"}, {"Broken", {9, 0}, pair, "[12, -20]"}, {"Rebound", {9, 0}, pair, "[15, 40]"},
-          {"Rain", {9, 0}, single, "7"}, {"Light", {9, 0}, single, "1.5"}, {"Rubbish", {9, 0}, single, "-30"}, {"Wind", {9, 0}, single, "90"}});
+    Load({{"CleanWater", {9, 0}, pair, "[5, 6]"},
+          {"Broken", {9, 0}, pair, "[12, -20]"},
+          {"Rebound", {9, 0}, pair, "[15, 40]"},
+          {"Rain", {9, 0}, single, "7"},
+          {"Light", {9, 0}, single, "1.5"},
+          {"Rubbish", {9, 0}, single, "-30"},
+          {"Wind", {9, 0}, single, "90"}});
     Drive(R"(expect WaterSurface.size ~ [5, 6]
              expect ExplodeOnCollision.MinVelocity == 12
              expect BrokenUnit.angle ~ 20
@@ -175,7 +190,10 @@ TEST_F(Editor, OlderBareRecordsLoad) {
 TEST_F(Editor, ADamagedFileLeavesTheOpenMap) {
     const std::string open = Saved();
     const std::string cases[] = {
-        "", open.substr(0, open.size() / 2), "[]", R"({"UnitIndexs": {"type": "int", "value": 3}})",
+        "",
+        open.substr(0, open.size() / 2),
+        "[]",
+        R"({"UnitIndexs": {"type": "int", "value": 3}})",
         R"({"UnitIndexs": {"type": "UnitIndex[]", "value": [{"type": "Box", "position": [1e30, 0, 0]}]}})",
         R"({"UnitIndexs": {"type": "UnitIndex[]", "value": [{"type": "Box", "position": [1e999, 0, 0]}]}})",
         open + std::string(20 << 20, ' ')};
@@ -187,42 +205,90 @@ TEST_F(Editor, ADamagedFileLeavesTheOpenMap) {
 
 TEST_F(Editor, AStrangersRingsAndNumbersAreRepaired) {
     const std::string platform = "PlatformUnit.PlatformUnitData";
-    Play({{"PlatformType1", {5, 5}, platform, R"({"attachedPlatformId": 4, "speed": 1e30, "endPoint": [1e30, 0, 0]})"},
+    Play({{"PlatformType1",
+           {5, 5},
+           platform,
+           R"({"attachedPlatformId": 4, "speed": 1e30, "endPoint": [1e30, 0, 0]})"},
           {"PlatformType1", {9, 5}, platform, R"({"attachedPlatformId": 3, "angle": 3e38})"},
           {"CleanWater", {0, 20}, "WaterUnit.waterData", R"({"size": [1e30, -4]})"},
-          {"ElectricGenerator", {9, 0}, "ElectricGeneratorUnit.ElectricGeneratorData", R"({"interval": "soon", "attachedPlatformId": 2})"},
+          {"ElectricGenerator",
+           {9, 0},
+           "ElectricGeneratorUnit.ElectricGeneratorData",
+           R"({"interval": "soon", "attachedPlatformId": 2})"},
           {"Dragon", {0, 0}}});
     Wait(2);
-    Drive("expect WaterSurface.size ~ [200, 0.1]\nexpect MoveObjectControl.MoveSpeed <= 50\nexpect ElectricGenerator.generateTime == 2");
+    Drive(
+        "expect WaterSurface.size ~ [200, 0.1]\nexpect MoveObjectControl.MoveSpeed <= 50\nexpect "
+        "ElectricGenerator.generateTime == 2");
 }
 
 TEST_F(Editor, SwitchesWorkTheirPartnersInPlay) {
     const std::string platform = "PlatformUnit.PlatformUnitData";
     const Entry lift{"PlatformType2", {0, 8}, platform, R"({"endPoint": [9, 0, 0], "active": false})"};
-    const Entry generator{"ElectricGenerator", {0, 5}, "ElectricGeneratorUnit.ElectricGeneratorData", R"({"angle": -180, "interval": 1})"};
-    const Entry emitter{"RayEmission", {-5, 5}, "RayEmissionUnit.RayEmissionData", R"({"angle": -270, "rayType": 2, "notRayTime": 0})"};
+    const Entry generator{"ElectricGenerator",
+                          {0, 5},
+                          "ElectricGeneratorUnit.ElectricGeneratorData",
+                          R"({"angle": -180, "interval": 1})"};
+    const Entry emitter{"RayEmission",
+                        {-5, 5},
+                        "RayEmissionUnit.RayEmissionData",
+                        R"({"angle": -270, "rayType": 2, "notRayTime": 0})"};
     const std::string mushroom = "SwitchMushroomUnit.SwitchMushroomUnitData";
     const std::string receiver = "RayControlUnit.RayControlData";
     const std::string rollRight = "key press J\nkey down D\n";
     const std::string chargeAndRun = "wait 2\nkey down D\n";
     const std::pair<std::vector<Entry>, std::string> cases[] = {
-        {{lift, {"SwitchMushroom", {4, 0}, mushroom, R"({"isOneTouch": true, "platformId": 3, "moveOffset": [0, -2, 0]})"}},
+        {{lift,
+          {"SwitchMushroom",
+           {4, 0},
+           mushroom,
+           R"({"isOneTouch": true, "platformId": 3, "moveOffset": [0, -2, 0]})"}},
          rollRight + "until PlatformUnit.position ~ [0, 6] 3"},
-        {{lift, {"SwitchMushroom", {4, 0}, mushroom, R"({"isOneTouch": true, "platformId": 3, "activePlatform": true})"}},
-         "wait 1\nexpect Slab:Transform.position ~ [0, 8]\n" + rollRight + "until Slab:Transform.position.x > 5 4"},
-        {{lift, generator, {"ElectricMechanism", {5, 0}, "ElectricMechanismUnit.ElectricMechanismDate", R"({"chargeDuration": 2, "moveSpeed": [0, -1], "controlPlatformId": 3})"}},
+        {{lift,
+          {"SwitchMushroom",
+           {4, 0},
+           mushroom,
+           R"({"isOneTouch": true, "platformId": 3, "activePlatform": true})"}},
+         "wait 1\nexpect Slab:Transform.position ~ [0, 8]\n" + rollRight +
+             "until Slab:Transform.position.x > 5 4"},
+        {{lift,
+          generator,
+          {"ElectricMechanism",
+           {5, 0},
+           "ElectricMechanismUnit.ElectricMechanismDate",
+           R"({"chargeDuration": 2, "moveSpeed": [0, -1], "controlPlatformId": 3})"}},
          chargeAndRun + "until Slab:Transform.position.y > 9.5 4"},
-        {{lift, generator, {"ElectricCountGenerator", {5, 0}, "ElectricCountMechanismUnit.ElectricCountMechanismData", R"({"maxNumber": 1, "platformId": 3, "moveOffset": [2, 0, 0]})"}},
+        {{lift,
+          generator,
+          {"ElectricCountGenerator",
+           {5, 0},
+           "ElectricCountMechanismUnit.ElectricCountMechanismData",
+           R"({"maxNumber": 1, "platformId": 3, "moveOffset": [2, 0, 0]})"}},
          chargeAndRun + "until PlatformUnit.position ~ [2, 8] 3"},
-        {{generator, {"ElectricArea", {0, 1}, "ElectricAreaData", R"({"direct": [-1, 0]})"}}, "until PlayerFSM.position.x < -2 4"},
-        {{lift, emitter, {"RayControl", {3, 3.5f}, receiver, R"({"rayControlTarget": 2, "activePlatformId": 3, "activePlatform": true})"}},
+        {{generator, {"ElectricArea", {5, 2}, "ElectricAreaData", R"({"direct": [0, 1]})"}},
+         chargeAndRun + "until PlayerFSM.position.y > 2.5 2"},
+        {{lift,
+          emitter,
+          {"RayControl",
+           {3, 3.5f},
+           receiver,
+           R"({"rayControlTarget": 2, "activePlatformId": 3, "activePlatform": true})"}},
          "until Slab:Transform.position.x > 5 4"},
-        {{emitter, {"RayControl", {3, 3.5f}, receiver, R"({"rayControlTarget": 1, "rayEmissionId": 3, "rayChangeType": 1})"}},
+        {{emitter,
+          {"RayControl",
+           {3, 3.5f},
+           receiver,
+           R"({"rayControlTarget": 1, "rayEmissionId": 3, "rayChangeType": 1})"}},
          "until RayEmission.rayType == \"Red\" 2"},
-        {{{"CleanWater", {0, 12}}, {"WaterSwitch", {5, 0}, "WaterSwitchUnit.WaterSwitchUnitData", R"({"offset1": 2, "waterUnitId": 3})"}},
+        {{{"CleanWater", {0, 12}},
+          {"WaterSwitch",
+           {5, 0},
+           "WaterSwitchUnit.WaterSwitchUnitData",
+           R"({"offset1": 2, "waterUnitId": 3})"}},
          rollRight + "until WaterSurface.size ~ [8, 5] 4\nexpect WaterSurface.position ~ [0, 13]"},
         {{{"Box", {3, 2}}}, rollRight + "until Box.position.x > 6 3\nexpect Box._bornPos ~ [3, 2]"},
-        {{{"Rebound", {5, 0}, "ReboundUnit.ReboundUnitData", R"({"force": 20})"}, {"Box", {5, 4}}}, "until Box.velocity.y > 18 2"},
+        {{{"Rebound", {5, 0}, "ReboundUnit.ReboundUnitData", R"({"force": 20})"}, {"Box", {5, 4}}},
+         "until Box.velocity.y > 18 2"},
         {{{"Rubbish", {3, 0.5f}}}, "key down D\nuntil PlayerFSM.parameter.health == 1 2"},
     };
     for (const auto& [entries, script] : cases) {

@@ -20,7 +20,8 @@ void ElectricGeneratorDetailUI::AddListener() {
 
 void ElectricMechanismDetailUI::Describe(Type<ElectricMechanismDetailUI>& type) {
     type.Base<EditUnitDetailUI>();
-    REFLECT(type, controlPlatformId, xSpeedInputField, ySpeedInputField, rotateSpeedInputField, chargeDurationInputField, attachedPlatformId);
+    REFLECT(type, controlPlatformId, xSpeedInputField, ySpeedInputField, rotateSpeedInputField,
+            chargeDurationInputField, attachedPlatformId);
 }
 
 void ElectricMechanismDetailUI::AddListener() {
@@ -58,6 +59,6 @@ void ElectricAreaDetailUI::Describe(Type<ElectricAreaDetailUI>& type) {
 void ElectricAreaDetailUI::AddListener() {
     EditUnitDetailUI::AddListener();
     auto& record = Edited<ElectricAreaUnit>()._electricAreaData;
-    BindChoice(dropdown, record.direct, {ElectricAreaUnit::directions.begin(), ElectricAreaUnit::directions.end()});
+    BindChoice(dropdown, record.direct,
+               {ElectricAreaUnit::directions.begin(), ElectricAreaUnit::directions.end()});
 }
-

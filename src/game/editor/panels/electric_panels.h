@@ -54,4 +54,3 @@ public:
 private:
     void AddListener() override;
 };
-

@@ -42,7 +42,8 @@ void RayChangeDetailUI::AddListener() {
 
 void RayControlDetailUI::Describe(Type<RayControlDetailUI>& type) {
     type.Base<EditUnitDetailUI>();
-    REFLECT(type, switchType, rayControlType, platform, x, y, rotation, speed, rayTarget, rayCtrlTarget, activePlatformTarget, activePlatform, attachedPlatform, canvasGroups, OnChangeSwitchType);
+    REFLECT(type, switchType, rayControlType, platform, x, y, rotation, speed, rayTarget, rayCtrlTarget,
+            activePlatformTarget, activePlatform, attachedPlatform, canvasGroups, OnChangeSwitchType);
 }
 
 void RayControlDetailUI::AddListener() {
@@ -73,4 +74,3 @@ void RayControlDetailUI::OnChangeSwitchType(int activeIndex) {
         group->object->SetActive(index++ == activeIndex);
     }
 }
-

@@ -56,4 +56,3 @@ private:
     void AddListener() override;
     void UpdateDetailUI() override;
 };
-

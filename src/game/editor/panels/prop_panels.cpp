@@ -67,4 +67,3 @@ void ThornDetailUI::AddListener() {
     auto& record = Edited<ThornUnit>().thornData;
     BindPlatform(parent, record.ParentId);
 }
-

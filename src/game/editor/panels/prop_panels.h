@@ -61,4 +61,3 @@ public:
 private:
     void AddListener() override;
 };
-

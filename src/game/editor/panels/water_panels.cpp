@@ -37,4 +37,3 @@ void WaterSwitchDetailUI::UpdateDetailUI() {
     switchType->interactable = waterChangeOffset1->interactable = hasWater;
     waterChangeOffset2->interactable = hasWater && switchType->GetValue() == 1;
 }
-

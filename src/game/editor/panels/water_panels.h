@@ -29,4 +29,3 @@ private:
     void AddListener() override;
     void UpdateDetailUI() override;
 };
-

@@ -24,4 +24,3 @@ void RainDetailUI::AddListener() {
     auto& record = Edited<RainUnit>().rainUnitData;
     BindNumber(time, record.time, Ranges::seconds);
 }
-

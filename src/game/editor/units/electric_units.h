@@ -10,12 +10,16 @@ public:
         float interval = 0;  ///< Seconds between orbs.
         int attachedPlatformId = 0;
 
-        static void Describe(Type<ElectricGeneratorData>& type) { REFLECT(type, angle, interval, attachedPlatformId); }
+        static void Describe(Type<ElectricGeneratorData>& type) {
+            REFLECT(type, angle, interval, attachedPlatformId);
+        }
     };
 
     ElectricGeneratorData _electricGeneratorData;
 
-    ElectricGeneratorUnit() : RecordUnit(&_electricGeneratorData, &_electricGeneratorData.angle, &_electricGeneratorData.attachedPlatformId) {}
+    ElectricGeneratorUnit()
+        : RecordUnit(&_electricGeneratorData, &_electricGeneratorData.angle,
+                     &_electricGeneratorData.attachedPlatformId) {}
     static void Describe(Type<ElectricGeneratorUnit>& type);
     void Awake() override;
     void EditorModeInit() override;
@@ -37,12 +41,17 @@ public:
         int controlPlatformId = 0;
         int attachedPlatformId = 0;
 
-        static void Describe(Type<ElectricMechanismDate>& type) { REFLECT(type, angle, chargeDuration, rotateSpeed, moveSpeed, controlPlatformId, attachedPlatformId); }
+        static void Describe(Type<ElectricMechanismDate>& type) {
+            REFLECT(type, angle, chargeDuration, rotateSpeed, moveSpeed, controlPlatformId,
+                    attachedPlatformId);
+        }
     };
 
     ElectricMechanismDate _electricMechanismDate;
 
-    ElectricMechanismUnit() : RecordUnit(&_electricMechanismDate, &_electricMechanismDate.angle, &_electricMechanismDate.attachedPlatformId) {}
+    ElectricMechanismUnit()
+        : RecordUnit(&_electricMechanismDate, &_electricMechanismDate.angle,
+                     &_electricMechanismDate.attachedPlatformId) {}
     static void Describe(Type<ElectricMechanismUnit>& type);
     void EditorModeInit() override;
 
@@ -62,12 +71,16 @@ public:
         float rotationAngle = 0;
         int attachedPlatformId = 0;
 
-        static void Describe(Type<ElectricCountMechanismData>& type) { REFLECT(type, angle, maxNumber, platformId, moveOffset, rotationAngle, attachedPlatformId); }
+        static void Describe(Type<ElectricCountMechanismData>& type) {
+            REFLECT(type, angle, maxNumber, platformId, moveOffset, rotationAngle, attachedPlatformId);
+        }
     };
 
     ElectricCountMechanismData electricCountMechanismData;
 
-    ElectricCountMechanismUnit() : PlatformDriverUnit(&electricCountMechanismData, &electricCountMechanismData.angle, &electricCountMechanismData.attachedPlatformId) {}
+    ElectricCountMechanismUnit()
+        : PlatformDriverUnit(&electricCountMechanismData, &electricCountMechanismData.angle,
+                             &electricCountMechanismData.attachedPlatformId) {}
     static void Describe(Type<ElectricCountMechanismUnit>& type);
     void Awake() override;
 
@@ -76,11 +89,11 @@ private:
     bool IsPartner(int unitId) const override { return unitId == electricCountMechanismData.platformId; }
 };
 
-    struct ElectricAreaData {
-        Vec2Int direct{0};
+struct ElectricAreaData {
+    Vec2Int direct{0};
 
-        static void Describe(Type<ElectricAreaData>& type) { REFLECT(type, direct); }
-    };
+    static void Describe(Type<ElectricAreaData>& type) { REFLECT(type, direct); }
+};
 
 /// An electric field, which its direction turns.
 class ElectricAreaUnit final : public RecordUnit {
@@ -96,4 +109,3 @@ public:
 private:
     void SetUpDevice() override;
 };
-

@@ -13,12 +13,15 @@ public:
         float rayTime = 2;
         float notRayTime = 2;  ///< Zero makes the beam steady.
 
-        static void Describe(Type<RayEmissionData>& type) { REFLECT(type, angle, rayType, attachedPlatformId, rayTime, notRayTime); }
+        static void Describe(Type<RayEmissionData>& type) {
+            REFLECT(type, angle, rayType, attachedPlatformId, rayTime, notRayTime);
+        }
     };
 
     RayEmissionData _rayEmissionData;
 
-    RayEmissionUnit() : RecordUnit(&_rayEmissionData, &_rayEmissionData.angle, &_rayEmissionData.attachedPlatformId) {}
+    RayEmissionUnit()
+        : RecordUnit(&_rayEmissionData, &_rayEmissionData.angle, &_rayEmissionData.attachedPlatformId) {}
     static void Describe(Type<RayEmissionUnit>& type);
     void Awake() override;
     RayEmission& Emitter() const;
@@ -41,7 +44,8 @@ public:
 
     RayChangeData _rayChangeData;
 
-    RayChangeUnit() : RecordUnit(&_rayChangeData, &_rayChangeData.angle, &_rayChangeData.attachedPlatformId) {}
+    RayChangeUnit()
+        : RecordUnit(&_rayChangeData, &_rayChangeData.angle, &_rayChangeData.attachedPlatformId) {}
     static void Describe(Type<RayChangeUnit>& type);
     void Awake() override;
 
@@ -68,12 +72,17 @@ public:
         int rayEmissionId = 0;
         RayType rayChangeType = RayType::None;
 
-        static void Describe(Type<RayControlData>& type) { REFLECT(type, angle, attachedPlatformId, switchType, rayType, rayControlTarget, platformId, moveOffset, rotationAngle, speed, activePlatformId, activePlatform, rayEmissionId, rayChangeType); }
+        static void Describe(Type<RayControlData>& type) {
+            REFLECT(type, angle, attachedPlatformId, switchType, rayType, rayControlTarget, platformId,
+                    moveOffset, rotationAngle, speed, activePlatformId, activePlatform, rayEmissionId,
+                    rayChangeType);
+        }
     };
 
     RayControlData _rayControlData;
 
-    RayControlUnit() : RecordUnit(&_rayControlData, &_rayControlData.angle, &_rayControlData.attachedPlatformId) {}
+    RayControlUnit()
+        : RecordUnit(&_rayControlData, &_rayControlData.angle, &_rayControlData.attachedPlatformId) {}
     static void Describe(Type<RayControlUnit>& type);
     void EditorModeInit() override;
     void PlayModeInit() override;
@@ -87,4 +96,3 @@ private:
     void SetUpDevice() override;
     bool IsPartner(int unitId) const override;
 };
-

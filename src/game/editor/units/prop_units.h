@@ -18,12 +18,17 @@ public:
         int attachedPlatformId = 0;
         bool activePlatform = false;  ///< A press starts the platform's own travel.
 
-        static void Describe(Type<SwitchMushroomUnitData>& type) { REFLECT(type, angle, isOneTouch, platformId, moveOffset, rotationAngle, attachedPlatformId, activePlatform); }
+        static void Describe(Type<SwitchMushroomUnitData>& type) {
+            REFLECT(type, angle, isOneTouch, platformId, moveOffset, rotationAngle, attachedPlatformId,
+                    activePlatform);
+        }
     };
 
     SwitchMushroomUnitData switchMushroomUnitData;
 
-    SwitchMushroomUnit() : PlatformDriverUnit(&switchMushroomUnitData, &switchMushroomUnitData.angle, &switchMushroomUnitData.attachedPlatformId) {}
+    SwitchMushroomUnit()
+        : PlatformDriverUnit(&switchMushroomUnitData, &switchMushroomUnitData.angle,
+                             &switchMushroomUnitData.attachedPlatformId) {}
     static void Describe(Type<SwitchMushroomUnit>& type);
     void EditorModeInit() override;
     void PlayModeInit() override;
@@ -45,7 +50,9 @@ public:
 
     ReboundUnitData reboundUnitData;
 
-    ReboundUnit() : RecordUnit(&reboundUnitData, &reboundUnitData.attachableBaseUnitData.Angle, &reboundUnitData.attachableBaseUnitData.ParentId) {}
+    ReboundUnit()
+        : RecordUnit(&reboundUnitData, &reboundUnitData.attachableBaseUnitData.Angle,
+                     &reboundUnitData.attachableBaseUnitData.ParentId) {}
     static void Describe(Type<ReboundUnit>& type);
     void EditorModeInit() override;
     void SetForce();
@@ -53,7 +60,9 @@ public:
 private:
     void SetUpDevice() override { SetForce(); }
     void ReadOlderForm(const UnitRecord& record) override;
-    void LogPlatformLost(int platformId) const override { Log::Info("{}的附着平台被删除了{}", object->name, platformId); }
+    void LogPlatformLost(int platformId) const override {
+        Log::Info("{}的附着平台被删除了{}", object->name, platformId);
+    }
 };
 
 /// A block that a fast enough hit shatters.
@@ -92,13 +101,14 @@ public:
     RubbishUnitData rubbishUnitData;
     std::vector<Sprite> sprites;
 
-    RubbishUnit() : RecordUnit(&rubbishUnitData, &rubbishUnitData.angle, &rubbishUnitData.attachedPlatformId) {}
+    RubbishUnit()
+        : RecordUnit(&rubbishUnitData, &rubbishUnitData.angle, &rubbishUnitData.attachedPlatformId) {}
     static void Describe(Type<RubbishUnit>& type);
     void Start() override;
     void LoadOriData(float angle) { UpdateAngleData(angle); }
 
 private:
-    void SetUpDevice() override {  }
+    void SetUpDevice() override {}
     void ReadOlderForm(const UnitRecord& record) override;
 };
 
@@ -118,7 +128,7 @@ public:
     static void Describe(Type<ThornUnit>& type);
 
 private:
-    void SetUpDevice() override {  }
+    void SetUpDevice() override {}
     void LogPlatformLost(int) const override { Log::Info("刺头的父物体被删除了"); }
 };
 

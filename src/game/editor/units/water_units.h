@@ -39,12 +39,16 @@ public:
         int attachedPlatformId = -1;
         int waterUnitId = 0;
 
-        static void Describe(Type<WaterSwitchUnitData>& type) { REFLECT(type, canRepeat, offset1, offset2, angle, attachedPlatformId, waterUnitId); }
+        static void Describe(Type<WaterSwitchUnitData>& type) {
+            REFLECT(type, canRepeat, offset1, offset2, angle, attachedPlatformId, waterUnitId);
+        }
     };
 
     WaterSwitchUnitData waterSwitchUnitData;
 
-    WaterSwitchUnit() : RecordUnit(&waterSwitchUnitData, &waterSwitchUnitData.angle, &waterSwitchUnitData.attachedPlatformId) {}
+    WaterSwitchUnit()
+        : RecordUnit(&waterSwitchUnitData, &waterSwitchUnitData.angle,
+                     &waterSwitchUnitData.attachedPlatformId) {}
     static void Describe(Type<WaterSwitchUnit>& type);
     void EditorModeInit() override;
     void PlayModeInit() override;
@@ -55,4 +59,3 @@ private:
     /// Has the switch measure its water, once that has settled in its place.
     Task<> DelayFunc();
 };
-

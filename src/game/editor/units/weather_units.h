@@ -58,7 +58,6 @@ public:
     static void Describe(Type<WindUnit>& type);
 
 private:
-    void SetUpDevice() override {  }
+    void SetUpDevice() override {}
     void ReadOlderForm(const UnitRecord& record) override;
 };
-
