@@ -10,9 +10,9 @@ void MapCard::Describe(Type<MapCard>& type) {
     REFLECT(type, icon, name, creator, likeCount, time, likeButton);
 }
 
-void MapCard::ShowPlainly(Text& label, const std::string& text) {
+void MapCard::ShowPlainly(Text& label, const std::string& text) const {
     label.richText = false;
-    label.text = VornicExpansion::GetAvailableString(text, label.font);
+    label.text = IsFontSafe() ? VornicExpansion::GetAvailableString(text, label.font) : text;
 }
 
 void MapCard::ShowCard() {

@@ -22,8 +22,10 @@ public:
     static void Describe(Type<MapCard>& type);
 
 protected:
-    /// Shows what another player wrote: never as markup, and with "*" for what the font cannot draw.
-    static void ShowPlainly(Text& label, const std::string& text);
+    /// Whether names show "*" for what the font cannot draw.
+    virtual bool IsFontSafe() const { return true; }
+    /// Shows what another player wrote, never as markup.
+    void ShowPlainly(Text& label, const std::string& text) const;
     void ShowCard();
     /// Counts one like, here and on the server, and disables the button.
     void Like();

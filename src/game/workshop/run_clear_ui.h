@@ -14,4 +14,7 @@ public:
     static void Describe(Type<RunClearUI>& type);
     void Start() override;
     void UpdateUI();
+
+private:
+    bool IsFontSafe() const override { return false; }
 };
