@@ -1,5 +1,6 @@
 #include "game/workshop/edit_clear_ui.h"
 
+#include "engine/core/files.h"
 #include "engine/localisation/localization.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
@@ -65,6 +66,10 @@ Task<> EditClearUI::Upload(std::string mapName) {
     try {
         if (!EditMap::Instance().Saver().CopyCurrentMapToPath(MapPaths::Draft(mapName))) {
             throw std::runtime_error("the play-tested map could not be copied");
+        }
+        // A draft made under a new name needs an icon too, or it could not be uploaded once it is opened.
+        if (const std::string openName = EditUI::Instance().MapName(); openName != mapName) {
+            Files::Copy(MapPaths::Icon(openName), MapPaths::Icon(mapName));
         }
         co_await MapNet::Instance().UpLoadMap(mapName);
         ReturnToEditMode();

@@ -221,6 +221,7 @@ TEST_F(Workshop, ATakenNameIsRefusedAndThreeUploadsFillADay) {
     Fill("SharedName", "Free");
     Upload();
     EXPECT_EQ(Stored("Free").creator, "Free");
+    EXPECT_TRUE(Files::Exists(MapPaths::Icon("Free"))) << "the new draft cannot be uploaded without one";
     for (const char* name : {"Second", "Third"}) {
         ClearNewDraft(name);
         Upload();
