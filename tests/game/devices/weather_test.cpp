@@ -1,4 +1,3 @@
-#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "game/devices/weather/damage_light.h"
@@ -24,7 +23,7 @@ TEST_F(Weather, LightHurtsGasExceptInAShadow) {
     }
 }
 
-TEST_F(Weather, AShadowGoesWithItsBlockAndCutsTheLight) {
+TEST_F(Weather, AShadowGoesWithItsPlatformAndCutsTheLight) {
     PlayerFSM& drop = Start(Gas, {13, 1});
     const auto isRed = [](Vec2 place) {
         const Vec2Int pixel(Camera::Main()->WorldToScreenPoint(place));
@@ -34,8 +33,8 @@ TEST_F(Weather, AShadowGoesWithItsBlockAndCutsTheLight) {
     Wait(0.5);
     EXPECT_TRUE(isRed({9, 4.5f}));
     EXPECT_FALSE(isRed({12, 4.5f}));
-    FindObject("Shade")->GetComponent<Body>()->velocity.x = -10;
-    Wait(0.4);
+    EXPECT_EQ(drop.parameter.health, 2);
+    Wait(1.1);
     EXPECT_EQ(drop.parameter.health, 1);
     EXPECT_FALSE(isRed({9, 4.5f}));
 }
