@@ -12,8 +12,10 @@ void ClonePlant::OnTriggerEnter(Collider& other) {
     if (!drop || drop->IsClone() || clonesDic[drop]) {
         return;
     }
+    // Two bodies at exactly one place have no direction in which to part.
+    constexpr Vec3 nudge{-0.1f, 0, 0};
     const Ref<PlayerClone> clone =
-        Instantiate(CloneTemplate, drop->GetPlayerPos()).GetComponent<PlayerClone>();
+        Instantiate(CloneTemplate, drop->GetPlayerPos() + nudge).GetComponent<PlayerClone>();
     clone->parentPlayer = drop;
     clonesDic[drop] = clone;
     onClone.Invoke();
