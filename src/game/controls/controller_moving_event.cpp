@@ -110,7 +110,7 @@ void ControllerMovingEvent::EventChangeToGas() {
 
 void ControllerMovingEvent::ChangeTo(StateType form) {
     if (PlayerFSM& drop = *LevelManager::Instance().FirstDrop(); !drop.Is(form) && drop.canControl) {
-        drop.TransitionState(form, true);
+        drop.OrderForm(form);
         jumpButton->sprite = jumpButtons[ButtonIndex(form)];
         SetButtonColor();
     }

@@ -52,8 +52,11 @@ void CameraMachine::CameraActionFinish() {
         // In the rig's space, because the rig goes on following the drops.
         moveTween = TweenLocalMove(this, *_camera, homeOnRig, moveTime);
     }
-    UIController::instance()->SetPlayerController(true);
-    UIController::instance()->PlayerUnfreezed();
+    // Behind the pause panel the drops keep waiting; closing the panel gives control back.
+    if (const Ref<UIController> hud = UIController::instance(); !hud->IsPaused()) {
+        hud->SetPlayerController(true);
+        hud->PlayerUnfreezed();
+    }
 }
 
 void CameraMachine::SimpleMoveActionStart() {

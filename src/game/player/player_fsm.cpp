@@ -131,7 +131,7 @@ void PlayerFSM::OnAction(std::string_view action, Vec2 value) {
     } else if (action == "Jump") {
         OnJump();
     } else if (const auto form = ParseEnum<StateType>(action)) {
-        TransitionState(*form, true);
+        OrderForm(*form);
     }
 }
 
@@ -168,8 +168,12 @@ void PlayerFSM::TransitionState(StateType type, bool isSendMessage) {
     }
     if (isSendMessage) {
         MessageEventCenter::Broadcast(MessageType::OnChangeState, type);
-        onFormOrdered.Invoke(type);
     }
+}
+
+void PlayerFSM::OrderForm(StateType form) {
+    TransitionState(form, true);
+    onFormOrdered.Invoke(form);
 }
 
 void PlayerFSM::ChooseSkin() {

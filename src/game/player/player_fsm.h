@@ -34,7 +34,7 @@ public:
     Event<> enterGroundEvent;
     Event<> leaveGroundEvent;
     Event<> onJumpOrdered;
-    Event<StateType> onFormOrdered;  ///< Not for the form that a life begins in.
+    Event<StateType> onFormOrdered;  ///< By the player, and not by a rebirth or a water body.
 
     StateType currentStateType = StateType::Water;
     StateType nextStateType = StateType::Water;  ///< For the form that is being left.
@@ -85,6 +85,8 @@ public:
     virtual void Initialize();
     /// Does nothing where the level forbids the form, or for gas under water.
     void TransitionState(StateType type, bool isSendMessage);
+    /// The player's own wish for a form, which the drop's clones hear too.
+    void OrderForm(StateType form);
     bool Is(StateType form) const { return parameter.stateNow == form; }
     /// The index of the current form's button.
     int GetState() const { return ButtonIndex(parameter.stateNow); }

@@ -195,10 +195,12 @@ TEST_F(Props, ACloneTakesItsParentsOrdersAndComesOneAtATime) {
              until PlayerClone.position.y > 2.5 1
              wait 1
              expect PlayerClone.count == 1
-             call /Drop:PlayerFSM.TransitionState "Ice" true
+             key press J
+             expect PlayerClone.parameter.stateNow == "Ice"
+             call /Drop:PlayerFSM.PlayerDied
              expect PlayerClone.parameter.stateNow == "Ice"
              key down A
-             until PlayerClone.position.x < -12 1)");
+             until PlayerClone.position.x < -12 2)");
 }
 
 TEST_F(Props, AFlyOverHoldsTheDropUntilTheCameraIsBack) {
@@ -208,6 +210,17 @@ TEST_F(Props, AFlyOverHoldsTheDropUntilTheCameraIsBack) {
              until PlayerFSM.canControl == true 3
              wait 1.1
              expect Camera.position.x ~ 0)");
+}
+
+TEST_F(Props, AFlyOverDoesNotEndAPause) {
+    Drive(R"(spawn FlyOver 0 0
+             wait 0.5
+             key press Escape
+             wait 5
+             expect PlayerFSM.canControl == false
+             expect LevelManager.isStartTimeRunning == false
+             key press Escape
+             until PlayerFSM.canControl == true 0.2)");
 }
 
 }  // namespace
