@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/controls/controller_moving_event.h"
 #include "game/core/message_event_center.h"
+#include "game/devices/electric/charge.h"
 #include "game/editor/edit_map.h"
 #include "game/editor/id_generator.h"
 #include "game/editor/map_paths.h"
@@ -147,6 +148,10 @@ Task<> SaveMap::Build(MapFile map, std::string showPath, bool isTemplate) {
               [&] { editor.CreateEditUnitByData(entry.id, *kind, entry.position, map.records[i], false); });
     }
     Log::Info("地图加载数量：{0} 时间:{1}", map.units.size(), waited);
+    if (!_waiting.empty()) {
+        // Devices take their resting state in their first frame, which has to be one of edit mode.
+        co_await NextFrame();
+    }
     _isLoading = false;
     Guard(GetHandle(), [&] { Finish(map, isTemplate); });
 
@@ -179,6 +184,10 @@ void SaveMap::DeleteLastEditUnits() {
         }
     }
     std::erase_if(units, [](const Ref<EditUnit>& unit) { return !unit || unit->IsDoomed(); });
+    // Orbs in flight are no children of their generators.
+    for (const Charge* orb : FindAll<Charge>()) {
+        Destroy(*orb->object);
+    }
 }
 
 void SaveMap::OnChangeEditMapModeChange(bool editMode) {

@@ -299,6 +299,13 @@ TEST_F(Editor, SwitchesWorkTheirPartnersInPlay) {
     }
 }
 
+TEST_F(Editor, OrbsDoNotOutliveTheirPlayTest) {
+    Play({{"ElectricGenerator", {4, 0}}});
+    Drive("until Charge.count > 0 3");
+    SwitchMode();
+    Drive("expect Charge.count == 0");
+}
+
 TEST_F(Editor, ARemovedPlatformLeavesItsRidersAndUndoSeatsThemAgain) {
     Load({{"PlatformType2", {3, 3}}, {"Thorn", {3, 4}, "ThornUnit.ThornData", R"({"ParentId": 2})"}});
     const auto carrier = [] { return EditMap::Instance().ReturnEditUnitById(3)->transform->Parent(); };
