@@ -19,12 +19,12 @@ TEST_F(Campaign, ANewPlayerReachesTheEndingOnCollectedLeaves) {
         SCOPED_TRACE(fmt::format("level {}", level));
         Drive(fmt::format("until Scene.index == {} 5", level));
         Drive(SolutionFromWithin(level));
-        Drive("wait 2\ntap Card/Next");
         if (level < levelCount) {
-            Drive("tap UnlockPanel/Panel/Body/Accept");
+            Drive("wait 2\ntap Card/Next\ntap UnlockPanel/Panel/Body/Accept");
         }
     }
     Drive("until Scene.name == \"Ending\" 5");
+    EXPECT_TRUE(LevelManager::Instance().CheckLevelIsClear(levelCount));
 }
 
 class Level : public Sandbox, public testing::WithParamInterface<int> {};
