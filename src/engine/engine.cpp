@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/components.h"
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
@@ -14,6 +16,11 @@
 namespace engine {
 
 Engine::Engine(const Settings& settings) {
+    // Left to itself the allocator raises this limit, and then keeps the memory of every backdrop that has
+    // gone.
+    constexpr int smallestMappedBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
+
     Files::SetDataFolder(settings.dataFolder);
     Assets::SetFolders(settings.assetFolders);
     Time::_state = {};

@@ -67,12 +67,11 @@ private:
     double _stepStart = 0;
 };
 
-/// Plays each solution twice. The first time paints the pictures and glyphs, which then stay.
+/// The frames include those that first paint a picture or a glyph.
 void MeasureLevels() {
     for (int level = 1; level <= levelCount; ++level) {
         const std::string solution = Files::Read(fmt::format(SOLUTION_FOLDER "/level-{:02}.drive", level));
         Run run;
-        run.driver.Run(solution);
         run.Forget();
         run.driver.Run(solution);
         run.Report(fmt::format("level {}", level));
@@ -140,7 +139,8 @@ void MeasureMemory() {
     const auto visit = [&run](int level) {
         Scenes::LoadNow(level);
         run.driver.Frames(5);
-        Service<Display>().Draw();
+        // Reading it back makes the driver finish, as showing it in a window would.
+        Service<Display>().ReadScreen();
         run.Forget();
     };
     visit(1);

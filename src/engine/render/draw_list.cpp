@@ -84,7 +84,7 @@ void DrawList::Join(std::span<const int> indices) {
     Batch& batch = _batches.back();
     for (size_t i = 0; !_holes.empty() && i + 2 < indices.size(); i += 3) {
         const Vertex* put = &_vertices[batch.firstVertex + batch.vertexCount];
-        JoinAroundHoles({put[indices[i]], put[indices[i + 1]], put[indices[i + 2]]}, 0);
+        JoinAroundHoles({{put[indices[i]], put[indices[i + 1]], put[indices[i + 2]]}, &_pool}, 0);
     }
     if (_holes.empty()) {
         for (const int index : indices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <vector>
@@ -101,7 +102,7 @@ private:
     /// Makes triangles of the vertices put since the last call.
     void Join(std::span<const int> indices);
     /// Adds the triangles of what the holes from `firstHole` on leave of a convex piece.
-    void JoinAroundHoles(std::vector<Vertex> piece, size_t firstHole);
+    void JoinAroundHoles(std::pmr::vector<Vertex> piece, size_t firstHole);
     void FillRing(Color color);
     void PutQuad(const Slice& x, const Slice& y, Pixel color);
 
@@ -109,9 +110,11 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
-    std::vector<Rect> _clips;               ///< In pixels; the first is the whole target.
-    Rect _region;                           ///< Where the sprite in use lies in the batch's texture.
-    std::vector<std::vector<Vec2>> _holes;  ///< Placed as vertices are, and of positive area.
+    std::vector<Rect> _clips;  ///< In pixels; the first is the whole target.
+    Rect _region;              ///< Where the sprite in use lies in the batch's texture.
+    std::pmr::unsynchronized_pool_resource
+        _pool;  ///< For holes and cut pieces, which come and go in every frame.
+    std::vector<std::pmr::vector<Vec2>> _holes;  ///< Placed as vertices are, and of positive area.
     bool _canDrawPlain = false;
     Mesh _scratch;
     std::vector<Vec2> _ring;

@@ -17,9 +17,9 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 }
 
 /// Returns the part of a convex piece that lies right of a line, and leaves the rest in `piece`.
-std::vector<Vertex> SplitOff(std::vector<Vertex>& piece, Vec2 from, Vec2 to) {
-    std::vector<Vertex> left;
-    std::vector<Vertex> right;
+std::pmr::vector<Vertex> SplitOff(std::pmr::vector<Vertex>& piece, Vec2 from, Vec2 to) {
+    std::pmr::vector<Vertex> left(piece.get_allocator());
+    std::pmr::vector<Vertex> right(piece.get_allocator());
     for (size_t i = 0; i < piece.size(); ++i) {
         const Vertex& a = piece[i];
         const Vertex& b = piece[(i + 1) % piece.size()];
@@ -38,7 +38,7 @@ std::vector<Vertex> SplitOff(std::vector<Vertex>& piece, Vec2 from, Vec2 to) {
 }  // namespace
 
 void DrawList::AddHole(std::span<const Vec2> outline) {
-    std::vector<Vec2> hole;
+    std::pmr::vector<Vec2> hole(&_pool);
     for (const Vec2& point : outline) {
         const Vec2 pixel = transform.Point(point);
         hole.emplace_back(pixel.x, _targetSize.y - pixel.y);
@@ -52,7 +52,7 @@ void DrawList::AddHole(std::span<const Vec2> outline) {
     }
 }
 
-void DrawList::JoinAroundHoles(std::vector<Vertex> piece, size_t firstHole) {
+void DrawList::JoinAroundHoles(std::pmr::vector<Vertex> piece, size_t firstHole) {
     if (piece.size() < 3) {
         return;
     }
@@ -61,7 +61,7 @@ void DrawList::JoinAroundHoles(std::vector<Vertex> piece, size_t firstHole) {
         bounds.Include(vertex.position);
     }
     for (size_t index = firstHole; index < _holes.size(); ++index) {
-        if (const std::vector<Vec2>& hole = _holes[index]; BoundsOf(hole).Overlaps(bounds)) {
+        if (const std::pmr::vector<Vec2>& hole = _holes[index]; BoundsOf(hole).Overlaps(bounds)) {
             for (size_t i = 0; i < hole.size(); ++i) {
                 JoinAroundHoles(SplitOff(piece, hole[i], hole[(i + 1) % hole.size()]), index + 1);
             }
