@@ -215,11 +215,16 @@ TEST_F(Editor, AStrangersRingsAndNumbersAreRepaired) {
            {9, 0},
            "ElectricGeneratorUnit.ElectricGeneratorData",
            R"({"interval": "soon", "attachedPlatformId": 2})"},
+          {"ElectricGenerator",
+           {12, 0},
+           "ElectricGeneratorUnit.ElectricGeneratorData",
+           R"({"interval": 0.001})"},
           {"Dragon", {0, 0}}});
     Wait(2);
     Drive(
         "expect WaterSurface.size ~ [200, 0.1]\nexpect MoveObjectControl.MoveSpeed <= 50\nexpect "
         "ElectricGenerator.generateTime == 2");
+    Drive("expect ElectricGenerator[1].generateTime ~ 0.1");
 }
 
 TEST_F(Editor, SwitchesWorkTheirPartnersInPlay) {

@@ -27,8 +27,12 @@ void ElectricGeneratorUnit::PlayModeInit() {
 }
 
 void ElectricGeneratorUnit::SetUpDevice() {
-    Ranges::seconds.Repair(_electricGeneratorData.interval);
-    Device<ElectricGenerator>().generateTime = _electricGeneratorData.interval;
+    // Zero stops it. Anything between would flood the map with orbs.
+    constexpr float shortestInterval = 0.1f;
+    float& interval = _electricGeneratorData.interval;
+    Ranges::seconds.Repair(interval);
+    interval = interval > 0 ? std::max(interval, shortestInterval) : 0;
+    Device<ElectricGenerator>().generateTime = interval;
 }
 
 void ElectricMechanismUnit::Describe(Type<ElectricMechanismUnit>& type) {
