@@ -22,6 +22,7 @@ public:
 
     /// Stops it where it is, so that it answers nothing until it is killed.
     void Freeze() const { kill(_pid, SIGSTOP); }
+    void Thaw() const { kill(_pid, SIGCONT); }
 
     /// Waits for its end, after sending a signal if one is given. Gives the exit code, or -1 when it was
     /// killed.

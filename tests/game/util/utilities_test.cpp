@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/text_input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/space/rotation.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/immediate_labels.h"
 #include "engine/ui/event_system.h"
 #include "game/devtools/save_load_manager.h"
@@ -131,6 +133,23 @@ TEST_F(DeveloperTools, ShapedImagesLetTouchesThroughTheirCorners) {
         EXPECT_NE(EventSystem::ObjectAt({690, 360}), nullptr) << components;
         EXPECT_EQ(EventSystem::ObjectAt({730, 450}), nullptr) << components;
     }
+}
+
+TEST_F(Utilities, CopiesOfAnAnimatorGetDifferentNumbers) {
+    const auto number = [this] {
+        const SceneObject& copy =
+            Build(R"({"Animator": {"controller": "animations/test_random"}, "AnimatorRandomParameter": {}})");
+        Frames(1);
+        return copy.GetComponent<Animator>()->GetFloat("random");
+    };
+    const float first = number();
+    EXPECT_THAT(number(), testing::AllOf(testing::Ge(0), testing::Le(1), testing::Ne(first)));
+}
+
+TEST_F(DeveloperTools, TheStoredLevelIsRead) {
+    Preferences::SetInt("LevelState", 7);
+    Build(R"({"TestTools": {}})");
+    Drive("call TestTools.GetLevel\nexpect TestTools.unlockLevel == 7");
 }
 
 TEST_F(DeveloperTools, TextFrameRateAndTweenTools) {

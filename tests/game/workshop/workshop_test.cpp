@@ -241,6 +241,11 @@ TEST_F(Workshop, WithoutTheServerNothingIsLostAndARetryWorks) {
     const std::string draft = Files::Read(MapPaths::Draft("Mine"));
     server->Freeze();
     Drive("tap Upload\nframes 10");
+    // It says that the name is free, and dies with the map's bytes on their way.
+    server->Thaw();
+    WaitForNetwork(30);
+    server->Freeze();
+    ASSERT_TRUE(WaitUntil([&] { return Logged(fmt::format("{0}/{0}", draft.size())); }, 20));
     server->Finish(SIGKILL);
     Drive(
         "expect ProgressOverlay:CanvasGroup.alpha == 1\nuntil EditorNotice:Transform.active == true 10\ntap "
