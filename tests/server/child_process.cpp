@@ -46,6 +46,12 @@ std::string ChildProcess::ReadLine() {
     return line;
 }
 
+void ChildProcess::Freeze() const {
+    kill(_pid, SIGSTOP);
+    // Its other threads work on for a moment after the signal is sent.
+    waitpid(_pid, nullptr, WUNTRACED);
+}
+
 int ChildProcess::Finish(int signal) {
     if (_pid <= 0) {
         throw std::logic_error("The process has already ended");

@@ -20,8 +20,8 @@ public:
     /// Waits for the next line of its standard output; empty at the end.
     std::string ReadLine();
 
-    /// Stops it where it is, so that it answers nothing until it is killed.
-    void Freeze() const { kill(_pid, SIGSTOP); }
+    /// Stops it where it is, so that it answers nothing until it is thawed or killed.
+    void Freeze() const;
     void Thaw() const { kill(_pid, SIGCONT); }
 
     /// Waits for its end, after sending a signal if one is given. Gives the exit code, or -1 when it was
