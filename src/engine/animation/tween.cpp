@@ -272,12 +272,4 @@ void KillTweens(const Component& target) {
     Service<Tweens>().ForEach([&](TweenState& tween) { tween.KillOn(target.GetHandle()); });
 }
 
-void CompleteTweens(const Component& target) {
-    Service<Tweens>().ForEach([&](TweenState& tween) {
-        if (tween.target == target.GetHandle()) {
-            tween.Complete();
-        }
-    });
-}
-
 }  // namespace engine

@@ -154,7 +154,5 @@ Tween DelayedCall(Component* owner, float seconds, std::function<void()> call);
 /// Kills every tween that changes the target; a sequence loses its steps on it, and goes on. The target of a
 /// sequence or a delayed call is its owner.
 void KillTweens(const Component& target);
-/// Completes every tween that changes the target and is no step of a sequence.
-void CompleteTweens(const Component& target);
 
 }  // namespace engine

@@ -59,14 +59,6 @@ void Display::SyncSize() {
     }
 }
 
-Vec2 Display::WindowToScreen(Vec2 point) const {
-    Vec2Int size = App().screenSize;
-    if (_hasWindow) {
-        SDL_GetWindowSize(Window(), &size.x, &size.y);
-    }
-    return Vec2(point.x, size.y - point.y) * Vec2(App().screenSize) / Vec2(glm::max(size, 1));
-}
-
 std::vector<Vec2Int> Display::Resolutions() const {
     std::vector<Vec2Int> sizes;
     const int monitor = _hasWindow ? SDL_GetWindowDisplayIndex(Window()) : -1;

@@ -31,8 +31,6 @@ public:
     int RefreshRate() const;
     /// Brings `App().screenSize` up to date with the window; for the host, after it has read the events.
     void SyncSize();
-    /// From the window's own coordinates, as in mouse events, to screen pixels from the bottom left.
-    Vec2 WindowToScreen(Vec2 point) const;
 
     /// The monitor's resolutions, the largest last; never empty.
     std::vector<Vec2Int> Resolutions() const;

@@ -232,34 +232,4 @@ void DrawList::AddPolyline(std::span<const Vec2> points, Stroke stroke) {
     }
 }
 
-void DrawList::AddConvexPolygon(std::span<const Vec2> points, Color color) {
-    _ring.assign(points.begin(), points.end());
-    FillRing(color);
-}
-
-void DrawList::AddCircle(Vec2 center, float radius, Color color) {
-    constexpr float fewestSides = 8;
-    constexpr float mostSides = 128;
-    const int sides =
-        static_cast<int>(std::min(mostSides, fewestSides + 4 * std::sqrt(std::abs(radius) * PixelScale())));
-    _ring.clear();
-    for (int i = 0; i < sides; ++i) {
-        _ring.push_back(center + Direction(360.f * i / sides) * radius);
-    }
-    FillRing(color);
-}
-
-void DrawList::FillRing(Color color) {
-    if (SignedArea(_ring) < 0) {
-        std::ranges::reverse(_ring);
-    }
-    _scratch.Clear();
-    _scratch.AddFringe(_ring, color);
-    // The fringe's even vertices are the ring itself.
-    for (int i = 2; i < static_cast<int>(_ring.size()); ++i) {
-        _scratch.AddTriangle(0, 2 * (i - 1), 2 * i);
-    }
-    AddMesh(_scratch);
-}
-
 }  // namespace engine

@@ -78,10 +78,8 @@ public:
     /// `spriteScale` is the local length of one of the sprite's pixels.
     void AddMesh(const Mesh& mesh, Color tint = {}, const Sprite& sprite = {}, float spriteScale = 1);
 
-    /// These three have smooth edges.
+    /// With smooth edges.
     void AddPolyline(std::span<const Vec2> points, Stroke stroke);
-    void AddConvexPolygon(std::span<const Vec2> points, Color color);
-    void AddCircle(Vec2 center, float radius, Color color);
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }
@@ -103,7 +101,6 @@ private:
     void Join(std::span<const int> indices);
     /// Adds the triangles of what the holes from `firstHole` on leave of a convex piece.
     void JoinAroundHoles(std::pmr::vector<Vertex> piece, size_t firstHole);
-    void FillRing(Color color);
     void PutQuad(const Slice& x, const Slice& y, Pixel color);
 
     Vec2Int _targetSize{0};
@@ -117,7 +114,6 @@ private:
     std::vector<std::pmr::vector<Vec2>> _holes;  ///< Placed as vertices are, and of positive area.
     bool _canDrawPlain = false;
     Mesh _scratch;
-    std::vector<Vec2> _ring;
     std::vector<Slice> _columns;
     std::vector<Slice> _rows;
 };

@@ -51,7 +51,6 @@ public:
 
     /// One for each character that is shown, spaces and line breaks included.
     std::span<const PlacedGlyph> Glyphs() const { return _glyphs; }
-    const TextStyle& Style() const { return _style; }
     Vec2 Size() const { return _size; }
     /// Around the lines, from the bottom left of the box.
     Rect Bounds() const;
