@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/devices/laser/ray_change.h"
 #include "game/devices/laser/ray_control.h"
 #include "game/devices/laser/ray_emission.h"
@@ -106,6 +107,22 @@ TEST_F(Laser, AReceiverLatchesOrLetsGoAndRefusesTheWrongColour) {
         beam.ChangeRayType(None);
         EXPECT_EQ(heightAfter(0.4), lit);
         EXPECT_EQ(heightAfter(1.5), after);
+    }
+}
+
+TEST_F(Laser, AReceiversRingShowsLightOnlyWhileItComes) {
+    using enum SwitchMushroomV2::SwitchType;
+    for (auto mode : {OneTouch, Hold}) {
+        FreshDrop();
+        auto& receiver = Receiver(mode);
+        Wait(0.1);
+        const Color idle = receiver.raySprite->color;
+        auto& beam = Beam({5, 1.5f}, 0);
+        Wait(1);
+        EXPECT_EQ(receiver.raySprite->color, Color::Green()) << EnumName(mode);
+        beam.ChangeRayType(None);
+        Wait(1);
+        EXPECT_EQ(receiver.raySprite->color, idle) << EnumName(mode);
     }
 }
 
