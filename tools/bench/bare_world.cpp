@@ -59,7 +59,8 @@ BareStep BareStepMilliseconds(b2World& source, int steps) {
         definition.gravityScale = body->GetGravityScale();
         definition.fixedRotation = body->IsFixedRotation();
         definition.bullet = body->IsBullet();
-        definition.allowSleep = body->IsSleepingAllowed();
+        // What the game keeps awake, by moving it or by what rides on it, stays awake.
+        definition.allowSleep = body->IsSleepingAllowed() && !body->IsAwake();
         definition.awake = body->IsAwake();
         definition.enabled = body->IsEnabled();
         b2Body* copy = world.CreateBody(&definition);
