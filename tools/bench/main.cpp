@@ -138,6 +138,9 @@ void MeasureMap(int count) {
                            from.awake, to.awake, from.contacts, to.contacts, from.joints);
     };
     fmt::print("  game: {}\n  bare: {}\n", describe(before, after), describe(bare.start, bare.end));
+    const double leaving = CpuMilliseconds();
+    Scenes::LoadNow(scenes::home);
+    fmt::print("  leaving the map {:.0f} ms\n", CpuMilliseconds() - leaving);
 }
 
 /// With real drawing, in software OpenGL where there is no graphics card.
