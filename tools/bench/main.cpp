@@ -126,10 +126,21 @@ void MeasureMap(int count) {
     EditUI::Instance().SetMapName("mixed");
     EditMap::Instance().SwitchEditOrRun();
     run.driver.Frames(60);
-    const double bare = BareStepMilliseconds(Service<PhysicsWorld>().native, measuredFrames);
+    b2World& world = Service<PhysicsWorld>().native;
+    const WorldCount before = CountOf(world);
+    const BareStep bare = BareStepMilliseconds(world, measuredFrames);
     measure("playing");
+    const WorldCount after = CountOf(world);
     fmt::print("  load {:.0f} ms; physics step {:.3f} ms, bare Box2D {:.3f} ms\n", loadTime, run.steps.Mean(),
-               bare);
+               bare.milliseconds);
+    const auto describe = [](const WorldCount& from, const WorldCount& to) {
+        return fmt::format("{} bodies, awake {} then {}, contacts {} then {}, {} hinges", from.bodies,
+                           from.awake, to.awake, from.contacts, to.contacts, from.joints);
+    };
+    fmt::print("  game: {}\n  bare: {}\n", describe(before, after), describe(bare.start, bare.end));
+    const double leaving = CpuMilliseconds();
+    Scenes::LoadNow(scenes::home);
+    fmt::print("  leaving the map {:.0f} ms\n", CpuMilliseconds() - leaving);
 }
 
 /// With real drawing, in software OpenGL where there is no graphics card.

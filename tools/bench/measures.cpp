@@ -61,39 +61,4 @@ double Samples::Quantile(double share) const {
     return sorted.at(static_cast<size_t>(share * (sorted.size() - 1)));
 }
 
-double BareStepMilliseconds(const b2World& source, int steps) {
-    using engine::PhysicsWorld;
-    b2World world(source.GetGravity());
-    for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
-        b2BodyDef definition;
-        definition.type = body->GetType();
-        definition.position = body->GetPosition();
-        definition.angle = body->GetAngle();
-        definition.linearVelocity = body->GetLinearVelocity();
-        definition.gravityScale = body->GetGravityScale();
-        definition.fixedRotation = body->IsFixedRotation();
-        definition.bullet = body->IsBullet();
-        definition.allowSleep = body->IsSleepingAllowed();
-        definition.awake = body->IsAwake();
-        definition.enabled = body->IsEnabled();
-        b2Body* copy = world.CreateBody(&definition);
-        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            b2FixtureDef part;
-            part.shape = fixture->GetShape();
-            part.density = fixture->GetDensity();
-            part.friction = fixture->GetFriction();
-            copy->CreateFixture(&part);
-        }
-    }
-    const auto step = [&] {
-        world.Step(engine::Time::step, PhysicsWorld::velocityIterations, PhysicsWorld::positionIterations);
-    };
-    step();  // The first one finds every contact.
-    const double start = CpuMilliseconds();
-    for (int i = 0; i < steps; ++i) {
-        step();
-    }
-    return (CpuMilliseconds() - start) / steps;
-}
-
 }  // namespace bench

@@ -21,7 +21,23 @@ struct Samples {
     double Quantile(double share) const;
 };
 
-/// The mean time of a step of bare Box2D, on a copy of the world's bodies, in milliseconds.
-double BareStepMilliseconds(const b2World& source, int steps);
+struct WorldCount {
+    int bodies = 0;
+    int awake = 0;  ///< Of the bodies that are not static.
+    int contacts = 0;
+    int joints = 0;
+};
+
+WorldCount CountOf(const b2World& world);
+
+struct BareStep {
+    double milliseconds = 0;  ///< The mean of a step.
+    WorldCount start;         ///< As it was copied,
+    WorldCount end;           ///< and after the steps.
+};
+
+/// Steps bare Box2D on a copy of the world: the same bodies, fixtures, masses, hinges and sleeping state,
+/// and contacts between the same pairs, but none of the game's work around a step.
+BareStep BareStepMilliseconds(b2World& source, int steps);
 
 }  // namespace bench

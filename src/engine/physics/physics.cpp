@@ -71,6 +71,17 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
     return nearest;
 }
 
+RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
+                            const std::function<bool(const Collider&)>& sees) {
+    RaycastHit nearest;
+    VisitHits(origin, direction, distance, layers, Triggers::Hit, [&](const RaycastHit& hit) {
+        if ((!nearest || IsNearer(hit, nearest)) && sees(*hit.collider)) {
+            nearest = hit;
+        }
+    });
+    return nearest;
+}
+
 void Physics::RaycastAll(std::vector<RaycastHit>& found, Vec2 origin, Vec2 direction, float distance,
                          LayerMask layers, Triggers triggers) {
     found.clear();

@@ -92,7 +92,7 @@ SceneObject& SpriteShatter::MakeFragment(Ring outline, const Rect& whole) const 
     fragment.transform->SetLocalPosition(center);
 
     auto& mesh = fragment.AddComponent<MeshRenderer>();
-    mesh.sprite = picture.sprite;
+    mesh.sprite = picture.GetSprite();
     mesh.color = picture.color;
     mesh.sortingLayer = picture.sortingLayer;
     mesh.sortingOrder = picture.sortingOrder;

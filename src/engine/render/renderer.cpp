@@ -16,6 +16,29 @@ struct SortingLayers {
 
 /// What moves is drawn up to a physics step behind its bounds.
 constexpr float cullingMargin = 1;
+/// The side of a cell of the grid, in world units: about a third of the view at the usual zoom.
+constexpr float cellSize = 8;
+/// A steady renderer over more cells than this, or beyond the farthest one, is tested in every drawing.
+constexpr int mostCells = 16;
+constexpr float farthestCell = 1 << 20;
+
+uint64_t CellKey(int x, int y) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+}
+
+/// False where the box holds nothing, or is not a number.
+bool IsBox(const Rect& box) {
+    return box.min.x <= box.max.x && box.min.y <= box.max.y;
+}
+
+bool IsInGrid(const Rect& box) {
+    return box.min.x >= -farthestCell && box.min.y >= -farthestCell && box.max.x <= farthestCell &&
+           box.max.y <= farthestCell;
+}
+
+Vec2Int CellOf(Vec2 point) {
+    return Vec2Int(glm::floor(point / cellSize));
+}
 
 }  // namespace
 
@@ -48,33 +71,148 @@ void Renderer::Describe(Type<Renderer>& type) {
 }
 
 void Renderer::OnEnable() {
-    auto& all = Service<RendererList>()._all;
-    _slot = all.size();
-    all.push_back(this);
+    Service<RendererList>().Enable(*this);
 }
 
 void Renderer::OnDisable() {
-    auto& all = Service<RendererList>()._all;
-    all[_slot] = all.back();
-    all[_slot]->_slot = _slot;
-    all.pop_back();
+    Service<RendererList>().Disable(*this);
+}
+
+void Renderer::BoundsChanged() {
+    if (_isSteady && !std::exchange(_isChanged, true)) {
+        Service<RendererList>()._changed.push_back(this);
+    }
+}
+
+void RendererList::Add(Slots& slots, Renderer& renderer) {
+    renderer._slot = slots.size();
+    slots.push_back(&renderer);
+}
+
+void RendererList::Remove(Slots& slots, Renderer& renderer) {
+    slots[renderer._slot] = slots.back();
+    slots[renderer._slot]->_slot = renderer._slot;
+    slots.pop_back();
+}
+
+void RendererList::Enable(Renderer& renderer) {
+    renderer._isSteady = renderer.HasSteadyBounds();
+    if (!renderer._isSteady) {
+        Add(_asked, renderer);
+        return;
+    }
+    renderer.transform->AddWatcher(renderer);
+    renderer.BoundsChanged();
+}
+
+void RendererList::Disable(Renderer& renderer) {
+    if (!renderer._isSteady) {
+        Remove(_asked, renderer);
+        return;
+    }
+    renderer.transform->RemoveWatcher(renderer);
+    if (std::exchange(renderer._isChanged, false)) {
+        std::erase(_changed, &renderer);
+    }
+    Unplace(renderer);
+    renderer._isSteady = false;
+}
+
+void RendererList::Unplace(Renderer& renderer) {
+    if (std::exchange(renderer._isWide, false)) {
+        Remove(_wide, renderer);
+    }
+    for (int x = renderer._firstCell.x; x <= renderer._lastCell.x; ++x) {
+        for (int y = renderer._firstCell.y; y <= renderer._lastCell.y; ++y) {
+            // Empty cells stay, so that what moves about does not make them again.
+            std::erase(_grid.at(CellKey(x, y)), &renderer);
+        }
+    }
+    renderer._firstCell = Vec2Int(0);
+    renderer._lastCell = Vec2Int(-1);
+}
+
+void RendererList::Place() {
+    for (Renderer* renderer : _changed) {
+        renderer->_isChanged = false;
+        const Rect bounds = renderer->Bounds();
+        renderer->_bounds = bounds;
+        const bool isInGrid = IsInGrid(bounds);
+        const Vec2Int first = isInGrid ? CellOf(bounds.min) : Vec2Int(0);
+        const Vec2Int last = isInGrid ? CellOf(bounds.max) : Vec2Int(-1);
+        const Vec2Int span = last - first + 1;
+        const bool isWide = IsBox(bounds) && (!isInGrid || span.x * span.y > mostCells);
+        if (!isWide && !renderer->_isWide && first == renderer->_firstCell && last == renderer->_lastCell) {
+            continue;
+        }
+        Unplace(*renderer);
+        if (isWide) {
+            renderer->_isWide = true;
+            Add(_wide, *renderer);
+        } else if (IsBox(bounds)) {
+            renderer->_firstCell = first;
+            renderer->_lastCell = last;
+            for (int x = first.x; x <= last.x; ++x) {
+                for (int y = first.y; y <= last.y; ++y) {
+                    _grid[CellKey(x, y)].push_back(renderer);
+                }
+            }
+        }
+    }
+    _changed.clear();
+}
+
+void RendererList::Consider(Renderer& renderer, const Rect& bounds, const Rect& view, const Camera& camera) {
+    if (!camera.cullingMask.Contains(renderer.object->GetLayer()) || !bounds.Overlaps(view)) {
+        return;
+    }
+    _visible.push_back({renderer.sortingLayer.Rank(), renderer.sortingOrder,
+                        -renderer.transform->Position().z, renderer._serial, true, &renderer});
+    if (const SortingLayer* rear = renderer.RearLayer()) {
+        _visible.push_back(_visible.back());
+        _visible.back().layer = std::min(rear->Rank(), renderer.sortingLayer.Rank());
+        _visible.back().isFront = false;
+    }
 }
 
 void RendererList::Draw(DrawList& list, const Camera& camera) {
     const Affine toPixels = camera.DrawMatrix();
     list.transform = toPixels;
     const Rect view = list.VisibleArea().Grown(cullingMargin);
+    Place();
     _visible.clear();
-    for (Renderer* renderer : _all) {
-        if (camera.cullingMask.Contains(renderer->object->GetLayer()) && renderer->Bounds().Overlaps(view)) {
-            _visible.push_back({renderer->sortingLayer.Rank(), renderer->sortingOrder,
-                                -renderer->transform->Position().z, renderer->_serial, true, renderer});
-            if (const SortingLayer* rear = renderer->RearLayer()) {
-                _visible.push_back(_visible.back());
-                _visible.back().layer = std::min(rear->Rank(), renderer->sortingLayer.Rank());
-                _visible.back().isFront = false;
+    for (Renderer* renderer : _asked) {
+        Consider(*renderer, renderer->Bounds(), view, camera);
+    }
+    for (Renderer* renderer : _wide) {
+        Consider(*renderer, renderer->_bounds, view, camera);
+    }
+    // A renderer over several cells is taken up once.
+    const uint64_t pass = ++_passes;
+    const auto visit = [&](const Slots& cell) {
+        for (Renderer* renderer : cell) {
+            if (std::exchange(renderer->_pass, pass) != pass) {
+                Consider(*renderer, renderer->_bounds, view, camera);
             }
         }
+    };
+    if (IsBox(view) && IsInGrid(view)) {
+        const Vec2Int first = CellOf(view.min);
+        const Vec2Int last = CellOf(view.max);
+        const Vec2Int span = last - first + 1;
+        if (static_cast<size_t>(span.x) * span.y <= _grid.size()) {
+            for (int x = first.x; x <= last.x; ++x) {
+                for (int y = first.y; y <= last.y; ++y) {
+                    if (const auto cell = _grid.find(CellKey(x, y)); cell != _grid.end()) {
+                        visit(cell->second);
+                    }
+                }
+            }
+        } else {
+            std::ranges::for_each(_grid, [&](const auto& cell) { visit(cell.second); });
+        }
+    } else if (IsBox(view)) {
+        std::ranges::for_each(_grid, [&](const auto& cell) { visit(cell.second); });
     }
     std::sort(_visible.begin(), _visible.end());
     for (const Visible& visible : _visible) {

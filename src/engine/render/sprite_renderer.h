@@ -14,15 +14,11 @@ public:
     static void Describe(Type<SpriteMask>& type);
 };
 
-/// Draws a picture around its pivot.
+/// Draws a picture around its pivot. What changes its bounds goes through a setter.
 class SpriteRenderer : public Renderer {
 public:
-    Sprite sprite;
     Color color;
-    bool flipX = false;
-    bool flipY = false;
     DrawMode drawMode = DrawMode::Simple;
-    Vec2 size{0};  ///< In local units; zero means the sprite's own.
     bool additive = false;
     Vec2 textureOffset{0};  ///< Scrolls the picture, which wraps round; 1 is its whole size.
     Ref<SpriteMask> mask;
@@ -33,11 +29,28 @@ public:
 
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(const Sprite& sprite);
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip);
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip);
+    /// In local units; zero means the sprite's own.
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size);
     /// What it covers, in its object's space and before any flip.
     Rect LocalRect() const;
 
+protected:
+    bool HasSteadyBounds() const override { return true; }
+
 private:
-    Affine Flip() const { return {{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}}; }
+    Affine Flip() const { return {{_flipX ? -1 : 1, 0}, {0, _flipY ? -1 : 1}}; }
+
+    Sprite _sprite;
+    bool _flipX = false;
+    bool _flipY = false;
+    Vec2 _size{0};
 };
 
 }  // namespace engine

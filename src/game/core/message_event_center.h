@@ -14,6 +14,9 @@
 ///     MessageEventCenter::AddListener(MessageType::OnChangeSkin, this, &ChangeSkin::OnChangeSkin);
 class MessageEventCenter {
 public:
+    /// The callbacks of one code, which only the center reads.
+    class Listeners;
+
     /// An operation of one object. Two are equal when both owner and operation are.
     class CallBack {
     public:
@@ -32,6 +35,7 @@ public:
 
     private:
         friend MessageEventCenter;
+        friend Listeners;
 
         template <class Owner, class Declarer, class... Args, size_t... index>
         static void Call(Owner* owner, void (Declarer::*operation)(Args...),

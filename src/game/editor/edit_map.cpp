@@ -159,7 +159,7 @@ EditUnit& EditMap::AddEditUnit(const Template& source) {
 }
 
 EditUnit* EditMap::CreateEditUnitByData(int id, EditUnitType type, Vec3 position, const UnitRecord& record,
-                                        bool updateUI) {
+                                        bool updateUI, AwaitingUnits* awaiting) {
     if (type == EditUnitType::Player) {
         PlayerUnit().id = id;
         playerFsm->transform->SetPosition(position);
@@ -170,7 +170,12 @@ EditUnit* EditMap::CreateEditUnitByData(int id, EditUnitType type, Vec3 position
     unit.transform->SetPosition(position);
     unit.id = id;
     UpdateEditUnitByData(&unit, record, updateUI);
-    MessageEventCenter::Broadcast(MessageType::OnEditorUnitCreate, id, Ref(&unit));
+    if (awaiting) {
+        awaiting->Add(unit);
+        awaiting->Tell(unit);
+    } else {
+        MessageEventCenter::Broadcast(MessageType::OnEditorUnitCreate, id, Ref(&unit));
+    }
     return &unit;
 }
 
@@ -330,4 +335,35 @@ void EditMap::HideGrid() {
 Vec3 EditMap::GetGridPosition(Vec3 position, float snapValue) {
     return {std::nearbyint(position.x / snapValue) * snapValue,
             std::nearbyint(position.y / snapValue) * snapValue, position.z};
+}
+
+void AwaitingUnits::Reset(const std::vector<Ref<EditUnit>>& units) {
+    _byId.clear();
+    for (const Ref<EditUnit>& unit : units) {
+        if (unit && unit->IsRunning()) {
+            Add(*unit);
+        }
+    }
+}
+
+void AwaitingUnits::Add(EditUnit& unit) {
+    EditUnit::UnitIds ids = unit.AwaitedIds();
+    std::ranges::sort(ids);
+    const auto repeated = std::ranges::unique(ids);
+    ids.erase(repeated.begin(), repeated.end());
+    for (const int id : ids) {
+        _byId[id].emplace_back(&unit);
+    }
+}
+
+void AwaitingUnits::Tell(EditUnit& unit) const {
+    const auto found = _byId.find(unit.id);
+    if (found == _byId.end()) {
+        return;
+    }
+    for (const Ref<EditUnit>& listener : found->second) {
+        if (listener && listener->IsRunning()) {
+            listener->OnPlatformCreate(unit.id, Ref(&unit));
+        }
+    }
 }

@@ -16,6 +16,21 @@ class MapBound;
 class PlayerFSM;
 class SaveMap;
 
+/// The units that await the making of others, by the ids that they await. A map being built tells a unit made
+/// from a record only to these, which keeps the building linear in the map's size.
+class AwaitingUnits {
+public:
+    /// Takes in the units that are running, in their order. Do it again after a pause in which the map may
+    /// have changed.
+    void Reset(const std::vector<Ref<EditUnit>>& units);
+    void Add(EditUnit& unit);
+    /// As the broadcast of its making would: in the order in which they began to listen, the unit itself too.
+    void Tell(EditUnit& unit) const;
+
+private:
+    std::unordered_map<int, std::vector<Ref<EditUnit>>> _byId;
+};
+
 /// The map editor's core, in the workshop's edit and run scenes: the map's units, the focus and its handles,
 /// the grid, and the switch between editing and playing. Touches are in edit_map_touch.cpp.
 class EditMap : public SceneSingleton<EditMap> {
@@ -62,9 +77,10 @@ public:
     // Units
 
     bool CanCreate(EditUnitType type) const;
-    /// For the player it moves the first drop, and gives null.
+    /// For the player it moves the first drop, and gives null. The others hear of it, or only those that
+    /// are `awaiting` it.
     EditUnit* CreateEditUnitByData(int id, EditUnitType type, Vec3 position, const UnitRecord& record,
-                                   bool updateUI);
+                                   bool updateUI, AwaitingUnits* awaiting = nullptr);
     /// A new unit as its template has it, with a new id.
     EditUnit& AddEditUnit(const Template& source);
     static void UpdateEditUnitByData(EditUnit* unit, const UnitRecord& record, bool updateUI);

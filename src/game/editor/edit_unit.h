@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/container/static_vector.hpp>
+
 #include "game/editor/edit_unit_type.h"
 #include "game/editor/unit_record.h"
 
@@ -10,6 +12,9 @@
 /// `AttachedPlatformId`.
 class EditUnit : public Component {
 public:
+    /// The ids of the few units that another names in its record.
+    using UnitIds = boost::container::static_vector<int, 4>;
+
     int id = 0;  ///< Unique within the map. Records and commands name units by it; below 1 means none.
     EditUnitType editUnitType = EditUnitType::None;
     Template DetailUI;
@@ -42,6 +47,8 @@ public:
     /// Rides on that platform from now on, keeping its place; on nothing, where there is no such platform
     /// yet.
     void AttachTargetPlatform();
+    /// Every id for which `OnPlatformCreate` may act, as its record stands now.
+    virtual UnitIds AwaitedIds() const { return {AttachedPlatformId()}; }
     /// Told of every unit that is made from a record, or removed. An override calls these too.
     virtual void OnPlatformCreate(int unitId, const Ref<EditUnit>& unit);
     virtual void OnPlatformDestroy(int unitId);

@@ -131,6 +131,8 @@ Task<> SaveMap::Build(MapFile map, std::string showPath, bool isTemplate) {
 
     double waited = 0;
     auto sliceStart = Stopwatch::now();
+    AwaitingUnits awaiting;
+    awaiting.Reset(editor.currentEditUnits);
     for (size_t i = 0; i < map.units.size(); ++i) {
         const UnitIndex& entry = map.units[i];
         const auto kind = ParseEnum<EditUnitType>(entry.type);
@@ -143,9 +145,11 @@ Task<> SaveMap::Build(MapFile map, std::string showPath, bool isTemplate) {
             waited += slice;
             co_await NextFrame();
             sliceStart = Stopwatch::now();
+            awaiting.Reset(editor.currentEditUnits);
         }
-        Guard(GetHandle(),
-              [&] { editor.CreateEditUnitByData(entry.id, *kind, entry.position, map.records[i], false); });
+        Guard(GetHandle(), [&] {
+            editor.CreateEditUnitByData(entry.id, *kind, entry.position, map.records[i], false, &awaiting);
+        });
     }
     Log::Info("地图加载数量：{0} 时间:{1}", map.units.size(), waited);
     if (!_waiting.empty()) {

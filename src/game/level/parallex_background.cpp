@@ -12,7 +12,7 @@ void ParallexBackground::Start() {
     // A layer is placed as it should look from the origin, wherever the camera begins.
     lastCameraPosition = Vec2(0);
     if (hasTexture) {
-        const Sprite& sprite = Ref(GetComponent<SpriteRenderer>())->sprite;
+        const Sprite& sprite = Ref(GetComponent<SpriteRenderer>())->GetSprite();
         textureUnitSizeX = sprite.PixelSize().x + sprite.Size().x / 2;
         textureUnitSizeY = sprite.Size().y;
     }

@@ -225,7 +225,7 @@ void PlayerFSM::SetPlayerSprite(StateType form) {
                             : form == StateType::Ice ? iceSprite
                                                      : cloudSprite;
     if (parameter.spriteRenderer && picture) {
-        parameter.spriteRenderer->sprite = picture;
+        parameter.spriteRenderer->SetSprite(picture);
     }
 }
 

@@ -35,18 +35,18 @@ TEST_F(AnimatorTest, FadesOnceEveryConditionHoldsAndThenRests) {
 }
 
 TEST_F(AnimatorTest, DrivesOnlyWhatItsTracksNameAndGivesItBack) {
-    picture.sprite = "fx/puff";
+    picture.SetSprite("fx/puff");
     animator.SetTrigger("hop");
     Frames(10);
     look.SetLocalPosition(Vec2(7, 0));
     Frames(21);
     EXPECT_THAT(look.LocalPosition(), IsNear(Vec2(7, 2), 0.01));
-    EXPECT_EQ(picture.sprite.Name(), "fx/star");
+    EXPECT_EQ(picture.GetSprite().Name(), "fx/star");
     EXPECT_TRUE(look.Child(0).object->IsActive());
     Wait(0.6);
     EXPECT_EQ(animator.CurrentState(), "Idle");
     EXPECT_EQ(look.LocalPosition(), Vec3(7, 1, 0));
-    EXPECT_EQ(picture.sprite.Name(), "fx/puff");
+    EXPECT_EQ(picture.GetSprite().Name(), "fx/puff");
     EXPECT_FALSE(look.Child(0).object->IsActive());
 }
 

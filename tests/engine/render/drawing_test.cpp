@@ -33,7 +33,7 @@ protected:
             pixels.At(i % 10, i / 10) = green;
         }
         auto& renderer = *Build(json).GetComponent<SpriteRenderer>();
-        renderer.sprite = Sprite(pixels, {0.5f, 0.5f}, 10);
+        renderer.SetSprite(Sprite(pixels, {0.5f, 0.5f}, 10));
         return renderer;
     }
 
@@ -116,11 +116,11 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatASpriteShows) {
     EXPECT_EQ(pixels.At(2, 2).a, 0);
 
     SpriteRenderer& screen = Tile();
-    screen.sprite = Sprite(seen, {0.5f, 0.5f}, 16);
+    screen.SetSprite(Sprite(seen, {0.5f, 0.5f}, 16));
     EXPECT_THAT(At({-0.5, 0.5}), Looks(green));
 
     const Texture video(Bitmap({8, 8}, red));
-    screen.sprite = Sprite(video, {0.5f, 0.5f}, 1);
+    screen.SetSprite(Sprite(video, {0.5f, 0.5f}, 1));
     EXPECT_THAT(At({0, 0}), Looks(red));
     video.Update(Bitmap({8, 8}, white));
     EXPECT_THAT(At({0, 0}), Looks(white));
@@ -147,6 +147,49 @@ TEST_F(Drawing, MossGrowsOnTopEvenWhenTheGroundIsMirrored) {
         const float height = 2 * std::abs(scale.y) - 0.25f;
         EXPECT_THAT(At({0, height}), Looks(moss));
         EXPECT_LT(At({0, -height}).g, 80);
+    }
+}
+
+TEST_F(Drawing, ASpriteIsSeenOnceItComesIntoViewHoweverItGetsThere) {
+    // Each starts out of view, and is drawn there first, so that its bounds are known. The point is green
+    // once it has come.
+    const struct {
+        const char* name;
+        Vec2 point;
+        std::function<void(SpriteRenderer&)> change;
+    } cases[] = {
+        {"moved", {-0.5, 0.5}, [](SpriteRenderer& tile) { tile.transform->SetPosition(Vec2(0, 0)); }},
+        {"carried",
+         {-0.5, 0.5},
+         [](SpriteRenderer& tile) {
+             Transform& carrier = *tile.transform->Parent();
+             carrier.SetPosition(carrier.Position() - tile.transform->Position());
+         }},
+        {"stretched",
+         {-0.5, 0.5},
+         [](SpriteRenderer& tile) {
+             tile.SetSize({84, 2});
+         }},
+        {"enlarged",
+         {-0.5, 5},
+         [](SpriteRenderer& tile) {
+             tile.SetSprite(Sprite(tile.GetSprite().ToBitmap(), {0.5f, 0.5f}, 0.2f));
+         }},
+        {"flipped",
+         {0.5, 0.5},
+         [this](SpriteRenderer& tile) {
+             tile.SetSprite(Sprite(tile.GetSprite().ToBitmap(), {-19.5f, 0.5f}, 10));
+             EXPECT_THAT(At({0.5, 0.5}), Looks(black));
+             tile.SetFlipX(true);
+         }},
+    };
+    for (const auto& [name, point, change] : cases) {
+        SpriteRenderer& tile = Tile(R"({"position": [40, 0], "SpriteRenderer": {}})");
+        tile.transform->SetParent(Build(R"({"position": [1, 0]})").transform);
+        EXPECT_THAT(At(point), Looks(black)) << name;
+        change(tile);
+        EXPECT_THAT(At(point), Looks(green)) << name;
+        tile.SetEnabled(false);
     }
 }
 

@@ -71,4 +71,24 @@ TEST_F(EventCenter, ABroadcastKeepsItsListButSkipsTheDestroyed) {
     EXPECT_THAT(b.heard, ElementsAre("Box/first"));
 }
 
+TEST_F(EventCenter, RemovalsTakeTheLastEqualOneAndKeepTheRestInOrder) {
+    std::vector<std::string> order;
+    std::vector<Ear*> ears;
+    for (int i = 0; i < 6; ++i) {
+        Ear& ear = CreateObject(std::to_string(i)).AddComponent<Ear>();
+        ear.onHearing = [&order, &ear] { order.push_back(ear.object->name); };
+        ears.push_back(&ear);
+        Center::AddListener(code, &ear, &Ear::Hear);
+    }
+    Center::AddListener(code, ears[0], &Ear::Hear);
+    // Removed from the front, as a scene's objects leave it; the list is compacted on the way.
+    for (const std::vector<int>& removals : {std::vector{0, 1}, {2, 3}, {0}}) {
+        for (const int i : removals) {
+            Center::RemoveListener(code, ears[i], &Ear::Hear);
+        }
+        Say("skin");
+    }
+    EXPECT_THAT(order, ElementsAre("0", "2", "3", "4", "5", "0", "4", "5", "4", "5"));
+}
+
 }  // namespace

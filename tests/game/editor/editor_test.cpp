@@ -322,6 +322,13 @@ TEST_F(Editor, ARemovedPlatformLeavesItsRidersAndUndoSeatsThemAgain) {
     EXPECT_NE(carrier(), nullptr);
 }
 
+TEST_F(Editor, ARiderBeforeItsPlatformInTheFileIsSeatedOnIt) {
+    Load({{"Thorn", {3, 4}, "ThornUnit.ThornData", R"({"ParentId": 3})"}, {"PlatformType2", {3, 3}}});
+    const Transform* carrier = EditMap::Instance().ReturnEditUnitById(2)->transform->Parent();
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(carrier->GetComponentInParent<EditUnit>(), EditMap::Instance().ReturnEditUnitById(3));
+}
+
 TEST_F(Editor, ASecondPlayerJoinsForPlayWithAGamepad) {
     Drive("pad 0 connect");
     Preferences::SetInt("PlayerNumber", 2);

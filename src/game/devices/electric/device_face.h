@@ -7,6 +7,6 @@ inline void ShowFace(const engine::Ref<engine::SpriteRenderer>& renderer,
                      const std::vector<engine::Sprite>& faces, bool charged) {
     const size_t index = charged ? 0 : 1;
     if (renderer && index < faces.size() && faces[index]) {
-        renderer->sprite = faces[index];
+        renderer->SetSprite(faces[index]);
     }
 }

@@ -16,10 +16,10 @@ void ElectricAreaLook::LateUpdate() {
     // Undoing the box's scale keeps the arrows and the border at their own size.
     transform->SetLocalScale(Vec3(1.f / scale, 1));
     const Vec2 size = box->Size() * scale;
-    veil->size = size;
+    veil->SetSize(size);
 
     arrows->transform->SetAngle(SignedAngle({0, 1}, Vec2(area->direct)));
     const bool isCrosswise = std::abs(Dot(arrows->transform->Up(), transform->Up())) < 0.5f;
-    arrows->size = isCrosswise ? Vec2(size.y, size.x) : size;
+    arrows->SetSize(isCrosswise ? Vec2(size.y, size.x) : size);
     arrows->textureOffset.y = glm::fract(arrows->textureOffset.y - driftSpeed * Time::Delta());
 }

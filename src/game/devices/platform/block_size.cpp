@@ -13,7 +13,7 @@ void BlockSize::Awake() {
             collider->SetSize(size);
         }
         if (auto* picture = part->GetComponent<SpriteRenderer>()) {
-            picture->size = size;
+            picture->SetSize(size);
         }
     }
 }

@@ -27,11 +27,11 @@ void WeatherArea::Fit() {
         cutter->outline = outline;
     }
     for (const Ref<SpriteRenderer>& fill : fills) {
-        fill->size = _size;
+        fill->SetSize(_size);
     }
     const float breadth = isSideways ? _size.y : _size.x;
     for (const Ref<SpriteRenderer>& source : sources) {
-        source->size.x = breadth;
+        source->SetSize({breadth, source->Size().y});
     }
     if (stream) {
         FitStream(breadth, isSideways ? _size.x : _size.y);

@@ -57,7 +57,7 @@ public:
 
 private:
     void SetUpDevice() override;
-    bool IsPartner(int unitId) const override { return unitId == _electricMechanismDate.controlPlatformId; }
+    UnitIds PartnerIds() const override { return {_electricMechanismDate.controlPlatformId}; }
 };
 
 /// A counter, which moves a platform while its count is full.
@@ -86,7 +86,7 @@ public:
 
 private:
     void SetUpDevice() override;
-    bool IsPartner(int unitId) const override { return unitId == electricCountMechanismData.platformId; }
+    UnitIds PartnerIds() const override { return {electricCountMechanismData.platformId}; }
 };
 
 struct ElectricAreaData {

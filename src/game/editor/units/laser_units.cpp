@@ -64,9 +64,9 @@ void RayControlUnit::PlayModeInit() {
     SetUpDevice();
 }
 
-bool RayControlUnit::IsPartner(int unitId) const {
+EditUnit::UnitIds RayControlUnit::PartnerIds() const {
     const auto& record = _rayControlData;
-    return unitId == record.platformId || unitId == record.rayEmissionId || unitId == record.activePlatformId;
+    return {record.platformId, record.rayEmissionId, record.activePlatformId};
 }
 
 void RayControlUnit::SetUpDevice() {

@@ -94,5 +94,5 @@ public:
 
 private:
     void SetUpDevice() override;
-    bool IsPartner(int unitId) const override;
+    UnitIds PartnerIds() const override;
 };

@@ -22,7 +22,7 @@ void PlatformPath::LateUpdate() {
         const Vec2 start = slab.transform->Position();
         transform->SetPosition(start + travel);
         _line->points = {start, start + travel};
-        _ghost->sprite = slab.sprite;
-        _ghost->size = slab.size;
+        _ghost->SetSprite(slab.GetSprite());
+        _ghost->SetSize(slab.Size());
     }
 }

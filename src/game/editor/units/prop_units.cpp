@@ -105,7 +105,7 @@ void RubbishUnit::Describe(Type<RubbishUnit>& type) {
 void RubbishUnit::Start() {
     auto& look = Device<SpriteRenderer>();
     if (!sprites.empty()) {
-        look.sprite = sprites[Random().Index(sprites.size())];
+        look.SetSprite(sprites[Random().Index(sprites.size())]);
     }
     // Measured upright, so that the outline turns with the picture.
     const float angle = look.transform->LocalAngle();

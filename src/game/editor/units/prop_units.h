@@ -35,7 +35,7 @@ public:
 
 private:
     void SetUpDevice() override;
-    bool IsPartner(int unitId) const override { return unitId == switchMushroomUnitData.platformId; }
+    UnitIds PartnerIds() const override { return {switchMushroomUnitData.platformId}; }
 };
 
 /// A spring mushroom, which launches at one speed.

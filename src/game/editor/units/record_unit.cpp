@@ -56,6 +56,17 @@ void RecordUnit::OnPlatformCreate(int unitId, const Ref<EditUnit>& unit) {
     }
 }
 
+bool RecordUnit::IsPartner(int unitId) const {
+    const UnitIds partners = PartnerIds();
+    return std::ranges::find(partners, unitId) != partners.end();
+}
+
+EditUnit::UnitIds RecordUnit::AwaitedIds() const {
+    UnitIds ids = PartnerIds();
+    ids.push_back(AttachedPlatformId());
+    return ids;
+}
+
 EditUnit* RecordUnit::UnitWithId(int unitId) {
     return unitId > 0 ? EditMap::Instance().ReturnEditUnitById(unitId) : nullptr;
 }

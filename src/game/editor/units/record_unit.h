@@ -24,6 +24,7 @@ public:
     void ApplyRecord(const UnitRecord& record) override { LoadData(record); }
     int AttachedPlatformId() const override { return _carrierId ? *_carrierId : -1; }
     void OnPlatformCreate(int unitId, const Ref<EditUnit>& unit) override;
+    UnitIds AwaitedIds() const override;
 
 protected:
     /// The record is a member of the derived class. `angle` and `carrierId` lie in it, where it has them.
@@ -43,8 +44,9 @@ protected:
     virtual void SetUpDevice() = 0;
     /// Early maps stored some kinds as a bare number or vector.
     virtual void ReadOlderForm(const UnitRecord& /*record*/) {}
-    /// Whether the device works on that unit, and so is set up again when it appears.
-    virtual bool IsPartner(int /*unitId*/) const { return false; }
+    /// The units that the device works on, and so is set up again when one of them appears.
+    virtual UnitIds PartnerIds() const { return {}; }
+    bool IsPartner(int unitId) const;
 
     template <class T>
     T& Device() const {

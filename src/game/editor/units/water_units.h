@@ -55,7 +55,7 @@ public:
 
 private:
     void SetUpDevice() override;
-    bool IsPartner(int unitId) const override { return unitId == waterSwitchUnitData.waterUnitId; }
+    UnitIds PartnerIds() const override { return {waterSwitchUnitData.waterUnitId}; }
     /// Has the switch measure its water, once that has settled in its place.
     Task<> DelayFunc();
 };
