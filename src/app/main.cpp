@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/command_line.h"
 #include "app/launch.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -13,6 +14,7 @@ int main(int argumentCount, char** arguments) try {
     Launch launch;
     CLI::App options("Clearwell");
     launch.AddOptions(options);
+    ReportFaultsOnOneLine(options);
     CLI11_PARSE(options, argumentCount, arguments);
 
     Engine::Settings& settings = launch.settings;
