@@ -64,11 +64,14 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->capture_default_str();
     app.add_option("--database", settings.database, "A postgresql:// address to use in place of SQLite")
+        ->type_name("URL")
         ->envname("CLEARWELL_DATABASE");
     auto* clientToken =
         app.add_option("--client-token", settings.clientToken, "Answer only games that send it")
+            ->type_name("TOKEN")
             ->envname("CLEARWELL_CLIENT_TOKEN");
     app.add_option("--app-id", settings.appId, "The application id that games send with the client token")
+        ->type_name("ID")
         ->needs(clientToken);
     auto* recommend = app.add_subcommand("recommend", "Put a map on the recommended list, then exit");
     recommend->add_option("name", mapName, "The map's name")->required();
