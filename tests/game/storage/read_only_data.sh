@@ -20,7 +20,7 @@ chmod -R a-w "$data"
 obey=()
 ((EUID != 0)) || obey=(setpriv --inh-caps=-all --bounding-set=-dac_override,-fowner --)
 
-# A level cleared, then a draft saved.
+# A level cleared, a draft saved, and the workshop, whose own server cannot start there.
 {
     cat "$solution"
     cat <<'SCRIPT'
@@ -34,6 +34,9 @@ tap DraftName
 type "Official"
 tap SaveDraft
 expect EditorNotice/Panel/Body/Message:Text.text == "The map could not be saved. Your earlier draft is unchanged."
+scene 32
+wait 2
+expect Offline:Transform.active == true
 SCRIPT
 } | "${obey[@]}" "$drive" --data "$data" - >/dev/null
 
