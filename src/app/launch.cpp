@@ -24,12 +24,12 @@ Vec2Int ParseSize(const std::string& text) {
     return size;
 }
 
-int ParsePort(const std::string& text) {
+int ParsePort(const std::string& option, const std::string& text) {
     uint16_t port = 0;
     const char* end = text.data() + text.size();
     if (const auto [stop, error] = std::from_chars(text.data(), end, port);
         error != std::errc() || stop != end) {
-        throw CLI::ValidationError("port", "expected a number from 0 to 65535, found \"" + text + "\"");
+        throw CLI::ValidationError(option, "expected a number from 0 to 65535, found \"" + text + "\"");
     }
     return port;
 }
@@ -43,20 +43,20 @@ void Launch::AddOptions(CLI::App& options) {
             "--size", [this](const std::string& text) { settings.screenSize = ParseSize(text); },
             "The screen's size in pixels (1280x720)")
         ->type_name("WxH");
-    options.add_option("--scene", scene, "Start in this scene, given by index or name");
+    options.add_option("--scene", scene, "Start in this scene, given by index or name")->type_name("SCENE");
     _online.AddOptions(options);
 
     const auto host = [this](const std::string& port) {
         _network.isServer = true;
         if (!port.empty()) {
-            _network.port = ParsePort(port);
+            _network.port = ParsePort("--host", port);
         }
     };
     const auto join = [this](const std::string& server) {
         const size_t colon = server.rfind(':');
         _network = {false, server.substr(0, colon)};
         if (colon != server.npos) {
-            _network.port = ParsePort(server.substr(colon + 1));
+            _network.port = ParsePort("--join", server.substr(colon + 1));
         }
     };
     CLI::Option* hosting =

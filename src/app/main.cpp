@@ -1,10 +1,11 @@
+#include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
 
+#include "app/command_line.h"
 #include "app/launch.h"
 #include "engine/core/assets.h"
-#include "engine/core/log.h"
 #include "engine/host/window_host.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ int main(int argumentCount, char** arguments) try {
     Launch launch;
     CLI::App options("Clearwell");
     launch.AddOptions(options);
+    ReportFaultsOnOneLine(options);
     CLI11_PARSE(options, argumentCount, arguments);
 
     Engine::Settings& settings = launch.settings;
@@ -26,6 +28,7 @@ int main(int argumentCount, char** arguments) try {
     launch.LoadFirstScene();
     host.Run();
 } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
+    // Said as the options' faults are, since most come at the start: no display, no folder for the files.
+    std::cerr << "clearwell: " << error.what() << '\n';
     return 1;
 }

@@ -25,7 +25,16 @@ void OnlineOptions::AddOptions(CLI::App& options) {
         ->type_name("URL");
     options
         .add_option_function<std::string>(
-            "--set", [this](const std::string& assignment) { _overrides.push_back(assignment); },
+            "--set",
+            [this](const std::string& assignment) {
+                // Tried on the defaults first, so that a wrong name or value is an option's fault.
+                try {
+                    services::Settings().Override(assignment);
+                } catch (const DataError& error) {
+                    throw CLI::ValidationError("--set", error.what());
+                }
+                _overrides.push_back(assignment);
+            },
             "Overrides a setting of settings.json; may be repeated")
         ->type_name("NAME=VALUE")
         ->trigger_on_parse();

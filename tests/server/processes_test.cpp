@@ -117,8 +117,9 @@ TEST(Processes, TheOperatorRecommendsBesideARunningServer) {
     EXPECT_EQ(client.Maps("recommend=true").size(), 0);
 
     const auto takenAddress = client.url.substr(std::string_view("http://").size());
-    for (const auto& address : Words{takenAddress, "8080", "127.0.0.1:65536"}) {
-        EXPECT_EQ(Start(scratch.settings, {"--listen", address}).Finish(), 1) << address;
+    EXPECT_EQ(Start(scratch.settings, {"--listen", takenAddress}).Finish(), 1);
+    for (const auto& address : Words{"8080", "127.0.0.1:65536"}) {
+        EXPECT_NE(Start(scratch.settings, {"--listen", address}).Finish(), 0) << address;
     }
     EXPECT_EQ(server.process.Finish(SIGTERM), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/command_line.h"
 #include "app/launch.h"
 #include "drive/driver.h"
 #include "engine/core/assets.h"
@@ -67,9 +68,12 @@ int main(int argumentCount, char** arguments) try {
 
     CLI::App options("Runs Clearwell without a window, from a script. See docs/driver.md.");
     launch.AddOptions(options);
-    options.add_option("--seed", launch.settings.seed, "The seed of the random numbers (1)");
-    options.add_option("--lag", lag, "Frames that pass after every until (0)");
-    options.add_option("script", script, "A script file, or - for standard input")->required();
+    options.add_option("--seed", launch.settings.seed, "The seed of the random numbers (1)")->type_name("N");
+    options.add_option("--lag", lag, "Frames that pass after every until (0)")->type_name("FRAMES");
+    options.add_option("script", script, "A script file, or - for standard input")
+        ->type_name("SCRIPT")
+        ->required();
+    ReportFaultsOnOneLine(options);
     CLI11_PARSE(options, argumentCount, arguments);
 
     Engine& engine = launch.Start();

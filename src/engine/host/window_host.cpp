@@ -30,10 +30,17 @@ void SetIcon(SDL_Window& window, Bitmap icon) {
 }
 
 SDL_Window& OpenWindow(const std::string& title) {
+    constexpr const char* noDisplay =
+        "there is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY";
+    // Checked before SDL looks, since its own search prints complaints of its own.
+    const bool isDriverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!isDriverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error(noDisplay);
+    }
     Service<Display>().OpenWindow(title, App().screenSize);
-    // Without a display SDL falls back on a window that nobody can see.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        throw std::runtime_error("there is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+    // Where the display cannot be reached, SDL falls back on a window that nobody can see.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !isDriverChosen) {
+        throw std::runtime_error(noDisplay);
     }
     SDL_Window& window = *Service<Display>().Window();
     SetIcon(window, Bitmap::FromSvg(Assets::Read("art/icon.svg")));

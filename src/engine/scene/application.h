@@ -13,6 +13,9 @@ public:
     Vec2Int screenSize{1280, 720};  ///< In pixels. Screen positions count from the bottom left.
     int targetFrameRate = 60;       ///< Zero or less: as fast as the display.
     bool hasFocus = true;
+    /// Writes of the player's progress and preferences that have failed in this run. They fail quietly for
+    /// their callers, so the game reads this to tell the player.
+    int failedSaves = 0;
     /// Set by a host that has a browser to hand; without one an address is only logged.
     std::function<void(const std::string&)> urlOpener;
 

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/scene/application.h"
 #include "engine/scene/stages.h"
 #include "engine/storage/save_file.h"
 
@@ -65,6 +66,7 @@ public:
             _hasChanges = false;
         } catch (const FileError& error) {
             Log::Error("the preferences were not saved: {}", error.what());
+            ++App().failedSaves;
         }
         return !_hasChanges;
     }

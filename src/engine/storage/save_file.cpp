@@ -1,6 +1,7 @@
 #include "engine/storage/save_file.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -181,6 +182,7 @@ bool SaveFile::Store(std::string_view key, std::string_view type, Value value, c
         return true;
     } catch (const FileError& error) {
         Log::Error("{} was not saved: {}", key, error.what());
+        ++App().failedSaves;
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/screens/next_btn_ui.h"
 #include "game/screens/notice_ui.h"
 #include "game/screens/player_compass.h"
+#include "game/screens/save_failure_notice.h"
 #include "game/screens/setting_ui.h"
 #include "game/screens/settlement_ui.h"
 #include "game/screens/start_control.h"
@@ -21,6 +22,6 @@
 void RegisterScreenComponents() {
     Register<TipsUI, UIController>();
     Register<CommonLifeLeafPanel, Compass, Goods, LevelButtonUI, LifeTreeUITip, MaskManage, NextBtnUI,
-             NoticeUI, PlayerCompass, SettingUI, SettlementUI, StartControl, TimeRankItem, TimeRankUIManager,
-             UnlockLevelPanel>();
+             NoticeUI, PlayerCompass, SaveFailureNotice, SettingUI, SettlementUI, StartControl, TimeRankItem,
+             TimeRankUIManager, UnlockLevelPanel>();
 }

@@ -1,9 +1,12 @@
 #include <csignal>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include "engine/core/random.h"
+#include "engine/scene/application.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_file.h"
 #include "support/engine_test.h"
@@ -22,6 +25,17 @@ namespace {
 
 using StorageTest = EngineTest;
 constexpr const char* progress = "Progress.es3";
+
+/// Makes this thread obey the mode bits of files, as root does not. Without root's powers it changes nothing.
+void ObeyModeBits() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+    ASSERT_EQ(syscall(SYS_capget, &header, powers.data()), 0);
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_FOWNER}) {
+        powers[power / 32].effective &= ~(1u << power % 32);
+    }
+    ASSERT_EQ(syscall(SYS_capset, &header, powers.data()), 0);
+}
 
 TEST_F(StorageTest, AFileKeepsItsOrderAndItsTypes) {
     SaveFile file;
@@ -78,6 +92,36 @@ TEST_F(StorageTest, AFailedWriteSaysSo) {
     EXPECT_FALSE(Preferences::Save());
 
     std::filesystem::remove(Files::Resolve(Preferences::path));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Haptic", 1), 0);
+}
+
+TEST_F(StorageTest, AReadOnlyFolderRefusesEveryWriteAndKeepsTheFiles) {
+    ASSERT_TRUE(SaveFile::Save("Level", 4, progress));
+    Preferences::SetInt("Haptic", 0);
+    ASSERT_TRUE(Preferences::Save());
+    Files::Write("MyMaps/a.es3", "{}");
+    const Path folder = Files::Resolve(".");
+    for (const Path& inside : {folder, folder / "MyMaps"}) {
+        std::filesystem::permissions(inside, std::filesystem::perms(0555));
+    }
+    const auto saveInto = [] {
+        ObeyModeBits();
+        const int failedBefore = App().failedSaves;
+        Preferences::SetInt("Haptic", 1);
+        const bool isAnySaved = SaveFile::Save("Level", 5, progress) || Preferences::Save() ||
+                                SaveFile::Save("Level", 5, "New.es3");
+        const bool isDraftWritten = ErrorOf([] { Files::Write("MyMaps/a.es3", R"({"a": 1})"); }).empty();
+        _exit(isAnySaved || isDraftWritten || App().failedSaves != failedBefore + 3);
+    };
+    EXPECT_EXIT(saveInto(), testing::ExitedWithCode(0), "");
+    for (const Path& inside : {folder, folder / "MyMaps"}) {
+        std::filesystem::permissions(inside, std::filesystem::perms(0755));
+    }
+    EXPECT_EQ(SaveFile::Load<int>("Level", progress), 4);
+    EXPECT_EQ(Files::Read("MyMaps/a.es3"), "{}");
+    EXPECT_FALSE(Files::Exists("New.es3"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
     Restart();
     EXPECT_EQ(Preferences::GetInt("Haptic", 1), 0);
 }

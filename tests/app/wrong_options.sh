@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Each wrong start must end with one line on standard error, and a failing exit.
+# Usage: wrong_options.sh GAME SERVER DRIVER RUN
+set -uo pipefail
+game=$1 server=$2 drive=$3 run=$4
+faults=0
+
+# expect PATTERN COMMAND...: the command fails, and says only one line, which matches.
+expect() {
+    local pattern=$1 output status
+    shift
+    output=$("$@" 2>&1 </dev/null)
+    status=$?
+    if ((status == 0)) || [[ $(wc -l <<<"$output") != 1 ]] || ! grep -Eq -- "$pattern" <<<"$output"; then
+        printf 'FAILED: %s\n  exit %d, said:\n%s\n' "$*" "$status" "$output"
+        faults=$((faults + 1))
+    fi
+}
+
+expect '^clearwell: .*--bogus; see clearwell --help$' "$game" --bogus
+expect '^clearwell: --size: .*; see clearwell --help$' "$game" --size 0x720
+expect '^clearwell: --host: .*"70000"' "$game" --host 70000
+expect '^clearwell: --join: .*; see' "$game" --join example.org:port
+expect '^clearwell: --set: .*no field "bogus"' "$game" --set bogus=1
+expect '^clearwell: --set: .*NAME=VALUE' "$game" --set serverUrl
+expect '^clearwell: there is no display .* DISPLAY or WAYLAND_DISPLAY$' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
+
+expect '^clearwell-server: .*--bogus; see clearwell-server --help$' "$server" --bogus
+expect '^clearwell-server: --listen: expected HOST:PORT' "$server" --listen 8080
+expect '^clearwell-server: name is required' "$server" recommend
+
+expect '^clearwell-drive: script is required; see clearwell-drive --help$' "$drive"
+expect '^clearwell-drive: .*--lag' "$drive" --lag soon -
+
+expect '^run: there is no command bogus; see ./run --help$' "$run" bogus
+expect '^run: fuzz takes maps' "$run" fuzz everything 10
+expect '^run: fuzz maps takes a number of seconds' "$run" fuzz maps
+expect '^run: format takes only --check' "$run" format --all
+
+exit $((faults > 0))
