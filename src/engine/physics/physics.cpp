@@ -71,6 +71,17 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
     return nearest;
 }
 
+RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Triggers triggers,
+                            const std::function<bool(const Collider&)>& accepts) {
+    RaycastHit nearest;
+    VisitHits(origin, direction, distance, layers, triggers, [&](const RaycastHit& hit) {
+        if ((!nearest || IsNearer(hit, nearest)) && accepts(*hit.collider)) {
+            nearest = hit;
+        }
+    });
+    return nearest;
+}
+
 void Physics::RaycastAll(std::vector<RaycastHit>& found, Vec2 origin, Vec2 direction, float distance,
                          LayerMask layers, Triggers triggers) {
     found.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -27,6 +28,10 @@ public:
     /// The nearest hit. A ray hits neither a collider that it starts in, nor the surface that it starts on.
     static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = infinity,
                               LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
+    /// The nearest hit on a collider that `accepts`: the first that it accepts of those that RaycastAll
+    /// finds.
+    static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
+                              Triggers triggers, const std::function<bool(const Collider&)>& accepts);
     /// One hit for each collider, the nearest first.
     static void RaycastAll(std::vector<RaycastHit>& found, Vec2 origin, Vec2 direction,
                            float distance = infinity, LayerMask layers = LayerMask::All(),

@@ -63,4 +63,17 @@ TEST_F(Queries, TheySeeChangesAtOnceAndKeepTheirOrder) {
     EXPECT_EQ(Physics::OverlapPoint({8, 0}, {"Handle"}), area.collider);
 }
 
+TEST_F(Queries, AChoosyRayPassesWhatItRefusesAndTakesTheNearestOfTheRest) {
+    const Thing far = Make({12, 0}, R"("BoxCollider": {})");
+    const Thing wall = Make({8, 0}, R"("BoxCollider": {})");
+    const Thing area = Make({4, 0}, R"("BoxCollider": {"isTrigger": true})");
+    const auto raycast = [](auto accepts) {
+        return Physics::Raycast({0, 0}, {1, 0}, 20, LayerMask::All(), Triggers::Hit, accepts).collider;
+    };
+    EXPECT_EQ(raycast([](const Collider&) { return true; }), area.collider);
+    EXPECT_EQ(raycast([](const Collider& collider) { return !collider.IsTrigger(); }), wall.collider);
+    EXPECT_EQ(raycast([&](const Collider& collider) { return &collider == far.collider; }), far.collider);
+    EXPECT_EQ(raycast([](const Collider&) { return false; }), nullptr);
+}
+
 }  // namespace

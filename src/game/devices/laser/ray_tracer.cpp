@@ -47,11 +47,8 @@ RaycastHit RayTracer::Cast() const {
             mask = mask.Without(entry).With("Air");
         }
     }
-    std::vector<RaycastHit> hits;
-    Physics::RaycastAll(hits, _beam.origin, _beam.direction, _beam.distance, mask);
-    const auto first =
-        std::ranges::find_if(hits, [this](const RaycastHit& hit) { return Sees(*hit.collider); });
-    return first == hits.end() ? RaycastHit() : *first;
+    return Physics::Raycast(_beam.origin, _beam.direction, _beam.distance, mask, Triggers::Hit,
+                            [this](const Collider& collider) { return Sees(collider); });
 }
 
 bool RayTracer::Sees(const Collider& collider) const {
