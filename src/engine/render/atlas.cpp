@@ -122,8 +122,9 @@ Placement Atlas::StoreLater(std::function<Bitmap()> rasterize, Vec2Int size) {
         const Bitmap pixels = rasterize();
         return isShared ? pixels.Cropped({-1, -1}, pixels.Size() + 2) : pixels;
     };
-    _deliveries.push_back({std::async(std::launch::async, deliver), placement.texture, topLeft,
-                           placement.isShared ? size + 2 : size});
+    // Where no thread can be had, the picture is rasterised when it is waited for.
+    _deliveries.push_back({std::async(std::launch::async | std::launch::deferred, deliver), placement.texture,
+                           topLeft, placement.isShared ? size + 2 : size});
     return placement;
 }
 
