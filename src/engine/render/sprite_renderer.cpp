@@ -10,7 +10,7 @@ void SpriteMask::Describe(Type<SpriteMask>& type) {
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Base<Renderer>();
-    REFLECT(type, sprite, color, flipX, flipY, drawMode, size, additive, textureOffset, mask);
+    REFLECT(type, sprite, color, flipX, flipY, drawMode, size, additive, textureOffset, detail, mask);
     type.Property<&SpriteRenderer::Alpha, &SpriteRenderer::SetAlpha>("alpha");
 }
 
@@ -24,6 +24,7 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(DrawList& list, const Camera&) {
     SpriteStyle style{color, drawMode, 1 / sprite.PixelsPerUnit(), textureOffset};
+    style.detail = detail;
     if (mask) {
         const Affine fromMask = (transform->DrawMatrix() * Flip()).Inverse() * mask->transform->DrawMatrix();
         style.crop = fromMask.Bounds(Rect::Around({0, 0}, mask->size));
