@@ -18,7 +18,7 @@ folder=$(mktemp -d)
 coproc xvfb { exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null; }
 xvfb_pid=$xvfb_PID
 game=
-trap '[[ -z $game ]] || kill $game 2>/dev/null || true; kill $xvfb_pid; wait; rm -r "$folder"' EXIT
+trap '[[ -z $game ]] || kill $game 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; wait; rm -r "$folder"' EXIT
 read -r number <&"${xvfb[0]}"
 export DISPLAY=:$number
 mkfifo "$folder/out"
