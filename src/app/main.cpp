@@ -1,19 +1,54 @@
+#include <chrono>
 #include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "app/command_line.h"
 #include "app/launch.h"
 #include "engine/core/assets.h"
 #include "engine/host/window_host.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stages.h"
+#include "game/core/scene_indexes.h"
 
 using namespace engine;
+
+namespace {
+
+/// For measuring the game from outside, on the standard output: a line once the first frame of home has been
+/// shown, and then one each second with the frames shown in it.
+void PrintStatistics() {
+    using Clock = std::chrono::steady_clock;
+    // The window's own work at this stage draws and presents the frame, and came first.
+    Service<Stages>().On(Stage::Draw, [isHomeShown = false, frames = 0, since = Clock::now()]() mutable {
+        if (!isHomeShown && Scenes::ActiveIndex() == scenes::home) {
+            isHomeShown = true;
+            fmt::print("home shown\n");
+            std::fflush(stdout);
+        }
+        ++frames;
+        const std::chrono::duration<double> passed = Clock::now() - since;
+        if (passed.count() >= 1) {
+            fmt::print("{} frames in {:.3f} s\n", std::exchange(frames, 0), passed.count());
+            std::fflush(stdout);
+            since = Clock::now();
+        }
+    });
+}
+
+}  // namespace
 
 int main(int argumentCount, char** arguments) try {
     Launch launch;
     CLI::App options("Clearwell");
     launch.AddOptions(options);
+    bool printsStatistics = false;
+    options.add_flag(
+        "--statistics", printsStatistics,
+        "A developer aid: print \"home shown\" once home is first drawn, and then each second the "
+        "frames that were drawn in it");
     ReportFaultsOnOneLine(options);
     CLI11_PARSE(options, argumentCount, arguments);
 
@@ -25,6 +60,9 @@ int main(int argumentCount, char** arguments) try {
     }
 
     WindowHost host(launch.Start(), "Clearwell 澄渊");
+    if (printsStatistics) {
+        PrintStatistics();
+    }
     launch.LoadFirstScene();
     host.Run();
 } catch (const std::exception& error) {

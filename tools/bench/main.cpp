@@ -27,7 +27,7 @@ constexpr int levelCount = 25;
 /// A run of the game, in which every frame is also made into a draw list, and measured.
 class Run {
 public:
-    Samples frames, steps, allocations, drawCalls;
+    Samples frames, waits, steps, allocations, drawCalls;
     drive::Driver driver{[this] { Frame(); }, [](std::string_view) {}};
 
     Run() {
@@ -41,11 +41,11 @@ public:
         driver.Frames(60);
     }
 
-    void Forget() { frames = steps = allocations = drawCalls = {}; }
+    void Forget() { frames = waits = steps = allocations = drawCalls = {}; }
 
     void Report(std::string_view name) const {
-        fmt::print("{:<22} {:>8.3f} {:>8.3f} {:>8.3f} {:>12.0f} {:>11.0f}\n", name, frames.Mean(),
-                   frames.Quantile(0.99), frames.Quantile(1), allocations.Quantile(0.5),
+        fmt::print("{:<22} {:>8.3f} {:>8.3f} {:>8.3f} {:>10.3f} {:>12.0f} {:>11.0f}\n", name, frames.Mean(),
+                   frames.Quantile(0.99), frames.Quantile(1), waits.Quantile(1), allocations.Quantile(0.5),
                    drawCalls.Quantile(1));
     }
 
@@ -53,9 +53,11 @@ private:
     void Frame() {
         const int64_t before = Allocations();
         const double start = CpuMilliseconds();
+        const double wallStart = WallMilliseconds();
         _engine->Frame(drive::Driver::frameTime);
         const size_t batches = Service<Display>().Compose().Batches().size();
         const double cost = CpuMilliseconds() - start;
+        waits.values.push_back(WallMilliseconds() - wallStart);
         allocations.values.push_back(Allocations() - before);
         frames.values.push_back(cost);
         drawCalls.values.push_back(batches);
@@ -175,8 +177,8 @@ int main(int argumentCount, char** arguments) try {
     if (only.empty() || only == "memory") {
         MeasureMemory();
     }
-    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>12} {:>11}\n", "frame", "mean ms", "p99 ms", "worst",
-               "allocations", "draw calls");
+    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>10} {:>12} {:>11}\n", "frame", "mean ms", "p99 ms", "worst",
+               "worst wait", "allocations", "draw calls");
     if (only.empty() || only == "levels") {
         MeasureLevels();
     }

@@ -34,10 +34,22 @@ void operator delete(void* block, size_t) noexcept {
 
 namespace bench {
 
-double CpuMilliseconds() {
+namespace {
+
+double Milliseconds(clockid_t clock) {
     timespec time;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+}  // namespace
+
+double CpuMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double WallMilliseconds() {
+    return Milliseconds(CLOCK_MONOTONIC);
 }
 
 int64_t Allocations() {

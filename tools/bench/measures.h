@@ -7,8 +7,11 @@ class b2World;
 
 namespace bench {
 
-/// This thread's processor time, which other work on the machine hardly disturbs.
+/// This process's processor time, which other work on the machine hardly disturbs. Apart from the game's
+/// thread, only those that rasterise large pictures do any work here.
 double CpuMilliseconds();
+/// The time that a player waits.
+double WallMilliseconds();
 /// How often this thread has called `operator new`.
 int64_t Allocations();
 double ResidentMebibytes();

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/dialogue/dialogue_localization.h"
 #include "engine/input/input.h"
+#include "engine/localisation/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
@@ -20,10 +21,12 @@ void SpeechBox::Describe(Type<SpeechBox>& type) {
 
 void SpeechBox::Awake() {
     group->SetShown(false);
+    Localization::Changed().AddListener(this, [this] { _isLineStale = true; });
 }
 
 void SpeechBox::Show(const std::string& key) {
     _key = key;
+    _isLineStale = true;
     _age = 0;
     _isDone = false;
     Refresh();
@@ -64,7 +67,13 @@ float SpeechBox::TypingTime() const {
 }
 
 void SpeechBox::Refresh() {
-    words->text = localization->Line(_key);
+    const DeviceKind device = Input::LastUsed();
+    if (_isLineStale || device != _lineDevice || localization->activeLanguage != _lineLanguage) {
+        words->text = localization->Line(_key);
+        _isLineStale = false;
+        _lineDevice = device;
+        _lineLanguage = localization->activeLanguage;
+    }
     words->visibleCharacters =
         _age < TypingTime() ? RoundToInt(static_cast<float>(words->CharacterCount()) * _age / TypingTime())
                             : -1;

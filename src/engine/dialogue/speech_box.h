@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/device.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ private:
     float TypingTime() const;
 
     std::string _key;  ///< Empty while it is hidden.
+    /// What the shown line was looked up for; it is looked up again only when one of them changes.
+    bool _isLineStale = true;
+    DeviceKind _lineDevice{};
+    std::string _lineLanguage;
     float _age = 0;
     bool _isDone = false;
 };

@@ -71,11 +71,11 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
     return nearest;
 }
 
-RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
-                            const std::function<bool(const Collider&)>& sees) {
+RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Triggers triggers,
+                            const std::function<bool(const Collider&)>& accepts) {
     RaycastHit nearest;
-    VisitHits(origin, direction, distance, layers, Triggers::Hit, [&](const RaycastHit& hit) {
-        if ((!nearest || IsNearer(hit, nearest)) && sees(*hit.collider)) {
+    VisitHits(origin, direction, distance, layers, triggers, [&](const RaycastHit& hit) {
+        if ((!nearest || IsNearer(hit, nearest)) && accepts(*hit.collider)) {
             nearest = hit;
         }
     });

@@ -28,10 +28,10 @@ public:
     /// The nearest hit. A ray hits neither a collider that it starts in, nor the surface that it starts on.
     static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = infinity,
                               LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
-    /// The nearest hit on a collider that `sees` accepts: the first of `RaycastAll` that it accepts, without
-    /// collecting the others.
+    /// The nearest hit on a collider that `accepts`: the first that it accepts of those that RaycastAll
+    /// finds.
     static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
-                              const std::function<bool(const Collider&)>& sees);
+                              Triggers triggers, const std::function<bool(const Collider&)>& accepts);
     /// One hit for each collider, the nearest first.
     static void RaycastAll(std::vector<RaycastHit>& found, Vec2 origin, Vec2 direction,
                            float distance = infinity, LayerMask layers = LayerMask::All(),

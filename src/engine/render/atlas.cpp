@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include "engine/core/log.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/scenes.h"
 
@@ -16,6 +17,8 @@ constexpr int longestSharedSide = 1024;
 constexpr int shelfStep = 8;
 constexpr int64_t idleDrawings = 600;
 constexpr size_t sparePages = 1;
+/// Below this a thread costs more than it saves.
+constexpr int leastPixelsApart = 200 * 200;
 
 float LargestScale(Vec2 size) {
     return std::min(std::sqrt(mostPixels / (size.x * size.y)), Atlas::pageSide / std::max(size.x, size.y));
@@ -44,8 +47,13 @@ const Placement& Atlas::Place(const Sprite& sprite, float scale) {
         scale = std::min(
             largest, std::exp2(std::ceil(std::log2(scale / mostStretch) * sizesPerOctave) / sizesPerOctave));
     }
-    const Placement placement = Store(
-        isVector ? data.Rasterize(glm::max(Vec2Int(glm::round(data.pixelSize * scale)), 1)) : data.pixels);
+    const Vec2Int size =
+        isVector ? glm::max(Vec2Int(glm::round(data.pixelSize * scale)), 1) : data.pixels.Size();
+    const Placement placement =
+        !isVector ? Store(data.pixels)
+        : size.x * size.y < leastPixelsApart
+            ? Store(data.Rasterize(size))
+            : StoreLater([data = sprite._data, size] { return data->Rasterize(size); }, size);
     // A zoom would otherwise leave a trail of large textures behind.
     std::erase_if(data.rasters, [&](const SpriteData::Raster& raster) {
         return !raster.placement.isShared && raster.lastUsed < _drawing - 1;
@@ -85,22 +93,56 @@ Atlas::Shelf& Atlas::ShelfFor(Vec2Int size) {
     return _shelves.emplace_back(Shelf{_pages.size() - 1, {0, _freeRow - height}, height});
 }
 
-Placement Atlas::Store(Bitmap pixels) {
-    const Vec2Int size = pixels.Size();
+Placement Atlas::Reserve(Vec2Int size, Vec2Int& topLeft) {
+    topLeft = {0, 0};
     if (size.x * size.y > mostSharedPixels || std::max(size.x, size.y) > longestSharedSide) {
-        return {Texture(std::move(pixels))};
+        return {Texture::Blank(size)};
     }
     // Its edge is repeated all round, so that filtering never reaches a neighbour.
     Shelf& shelf = ShelfFor(size + 2);
-    const Texture& page = _pages[shelf.page];
-    page.Update(pixels.Cropped({-1, -1}, size + 2), shelf.next);
-    const Vec2 topLeft = Vec2(shelf.next + 1) / float{pageSide};
-    const Vec2 bottomRight = Vec2(shelf.next + 1 + size) / float{pageSide};
+    topLeft = shelf.next;
+    const Vec2 first = Vec2(shelf.next + 1) / float{pageSide};
+    const Vec2 last = Vec2(shelf.next + 1 + size) / float{pageSide};
     shelf.next.x += size.x + 2;
-    return {page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, true};
+    return {_pages[shelf.page], {{first.x, last.y}, {last.x, first.y}}, true};
+}
+
+Placement Atlas::Store(Bitmap pixels) {
+    Vec2Int topLeft;
+    const Placement placement = Reserve(pixels.Size(), topLeft);
+    placement.texture.Update(
+        placement.isShared ? pixels.Cropped({-1, -1}, pixels.Size() + 2) : std::move(pixels), topLeft);
+    return placement;
+}
+
+Placement Atlas::StoreLater(std::function<Bitmap()> rasterize, Vec2Int size) {
+    Vec2Int topLeft;
+    const Placement placement = Reserve(size, topLeft);
+    const auto deliver = [rasterize = std::move(rasterize), isShared = placement.isShared] {
+        const Bitmap pixels = rasterize();
+        return isShared ? pixels.Cropped({-1, -1}, pixels.Size() + 2) : pixels;
+    };
+    // Where no thread can be had, the picture is rasterised when it is waited for.
+    _deliveries.push_back({std::async(std::launch::async | std::launch::deferred, deliver), placement.texture,
+                           topLeft, placement.isShared ? size + 2 : size});
+    return placement;
+}
+
+void Atlas::Finish() {
+    for (Delivery& delivery : _deliveries) {
+        try {
+            delivery.texture.Update(delivery.pixels.get(), delivery.topLeft);
+        } catch (const std::exception& error) {
+            // As where a picture is rasterised at once, the drawing goes on without it.
+            Log::Error("A picture cannot be rasterised: {}", error.what());
+            delivery.texture.Update(Bitmap(delivery.size), delivery.topLeft);
+        }
+    }
+    _deliveries.clear();
 }
 
 void Atlas::Sweep() {
+    Finish();
     const int64_t oldestKept = _scene == Scenes::ActiveName() ? _drawing - idleDrawings : _drawing;
     _scene = Scenes::ActiveName();
     std::erase_if(_large, [&](const std::weak_ptr<SpriteData>& holder) {

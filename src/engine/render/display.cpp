@@ -130,6 +130,7 @@ const DrawList& Display::Compose() {
         _list.additive = false;
         paint(_list, camera ? camera->cullingMask : LayerMask::All());
     }
+    Service<Atlas>().Finish();
     return _list;
 }
 
@@ -142,6 +143,7 @@ void Display::DrawInto(const Texture& screen) {
 }
 
 void Display::Submit(const Texture& target, Color background) {
+    Service<Atlas>().Finish();
     OpenDevice().Draw(_list, target, background);
     _drawCalls += static_cast<int>(_list.Batches().size());
 }

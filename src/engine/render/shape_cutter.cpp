@@ -12,20 +12,25 @@ void ShapeCutter::Describe(Type<ShapeCutter>& type) {
     REFLECT(type, ends, outline);
 }
 
-std::vector<Vec2> ShapeCutter::SplinePoints() const {
-    std::vector<Vec2> points;
+std::span<const Vec2> ShapeCutter::SplinePoints() {
+    _splinePoints.clear();
     if (const Spline* spline = GetComponent<Spline>()) {
         for (int index = 0; index < spline->PointCount(); ++index) {
-            points.emplace_back(spline->GetPosition(index));
+            _splinePoints.emplace_back(spline->GetPosition(index));
         }
     }
-    return points;
+    return _splinePoints;
 }
 
 Rect ShapeCutter::Bounds() const {
-    std::vector<Vec2> points = SplinePoints();
-    points.insert(points.end(), outline.begin(), outline.end());
-    return points.empty() ? Rect::Empty() : transform->Matrix().Bounds(BoundsOf(points));
+    // Asked of every renderer in every frame, so it reads the points where they are.
+    Rect bounds = BoundsOf(outline);
+    if (const Spline* spline = GetComponent<Spline>()) {
+        for (int index = 0; index < spline->PointCount(); ++index) {
+            bounds.Include(Vec2(spline->GetPosition(index)));
+        }
+    }
+    return bounds == Rect::Empty() ? bounds : transform->Matrix().Bounds(bounds);
 }
 
 void ShapeCutter::Draw(DrawList& list, const Camera&) {

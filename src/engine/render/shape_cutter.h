@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -19,7 +20,10 @@ public:
     void Draw(DrawList& list, const Camera& camera) override;
 
 private:
-    std::vector<Vec2> SplinePoints() const;
+    /// The Spline's points, in a buffer that is kept from frame to frame.
+    std::span<const Vec2> SplinePoints();
+
+    std::vector<Vec2> _splinePoints;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Property<&SpriteRenderer::FlipY, &SpriteRenderer::SetFlipY>("flipY");
     REFLECT(type, drawMode);
     type.Property<&SpriteRenderer::Size, &SpriteRenderer::SetSize>("size");
-    REFLECT(type, additive, textureOffset, mask);
+    REFLECT(type, additive, textureOffset, detail, mask);
     type.Property<&SpriteRenderer::Alpha, &SpriteRenderer::SetAlpha>("alpha");
 }
 
@@ -51,6 +51,7 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(DrawList& list, const Camera&) {
     SpriteStyle style{color, drawMode, 1 / _sprite.PixelsPerUnit(), textureOffset};
+    style.detail = detail;
     if (mask) {
         const Affine fromMask = (transform->DrawMatrix() * Flip()).Inverse() * mask->transform->DrawMatrix();
         style.crop = fromMask.Bounds(Rect::Around({0, 0}, mask->size));

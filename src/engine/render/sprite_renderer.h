@@ -21,6 +21,9 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     bool additive = false;
     Vec2 textureOffset{0};  ///< Scrolls the picture, which wraps round; 1 is its whole size.
+    /// Below 1 the picture is rasterised more coarsely than it is drawn. A large, soft one that comes into
+    /// view during play is then rasterised in a fraction of the time.
+    float detail = 1;
     Ref<SpriteMask> mask;
 
     static void Describe(Type<SpriteRenderer>& type);

@@ -124,7 +124,7 @@ void UIController::FixedUpdate() {
 
 void UIController::UpdateTime() {
     if (levelTime) {
-        levelTime->text = TimeText(LevelManager::Instance().time);
+        WriteTimeText(levelTime->text, LevelManager::Instance().time);
     }
 }
 

@@ -63,17 +63,17 @@ TEST_F(Queries, TheySeeChangesAtOnceAndKeepTheirOrder) {
     EXPECT_EQ(Physics::OverlapPoint({8, 0}, {"Handle"}), area.collider);
 }
 
-TEST_F(Queries, AFilteredRayFindsTheNearestColliderThatItAccepts) {
-    std::vector<Collider*> row;
-    for (const float x : {8, 2, 6, 4}) {
-        row.push_back(Make({x, 0}, R"("BoxCollider": {"size": [0.5, 0.5]})").collider);
-    }
-    const auto beyond = [](float x) {
-        return [x](const Collider& collider) { return collider.Bounds().Center().x > x; };
+TEST_F(Queries, AChoosyRayPassesWhatItRefusesAndTakesTheNearestOfTheRest) {
+    const Thing far = Make({12, 0}, R"("BoxCollider": {})");
+    const Thing wall = Make({8, 0}, R"("BoxCollider": {})");
+    const Thing area = Make({4, 0}, R"("BoxCollider": {"isTrigger": true})");
+    const auto raycast = [](auto accepts) {
+        return Physics::Raycast({0, 0}, {1, 0}, 20, LayerMask::All(), Triggers::Hit, accepts).collider;
     };
-    EXPECT_EQ(Physics::Raycast({0, 0}, {1, 0}, 20, LayerMask::All(), beyond(5)).collider, row[2]);
-    EXPECT_EQ(Physics::Raycast({0, 0}, {1, 0}, 20, LayerMask::All(), beyond(0)).collider, row[1]);
-    EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 7, LayerMask::All(), beyond(7)));
+    EXPECT_EQ(raycast([](const Collider&) { return true; }), area.collider);
+    EXPECT_EQ(raycast([](const Collider& collider) { return !collider.IsTrigger(); }), wall.collider);
+    EXPECT_EQ(raycast([&](const Collider& collider) { return &collider == far.collider; }), far.collider);
+    EXPECT_EQ(raycast([](const Collider&) { return false; }), nullptr);
 }
 
 }  // namespace

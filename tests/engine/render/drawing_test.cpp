@@ -126,6 +126,25 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatASpriteShows) {
     EXPECT_THAT(At({0, 0}), Looks(white));
 }
 
+TEST_F(Drawing, ALargePictureIsWholeInTheFirstFrameThatShowsIt) {
+    // Three times its size it goes onto a shared page, and six times into a texture of its own; both are
+    // rasterised apart from the drawing.
+    constexpr Pixel ground{0x3B, 0x37, 0x4D, 255};
+    constexpr Pixel pebble{0x42, 0x3D, 0x55, 255};
+    for (const int scale : {3, 6}) {
+        auto& picture =
+            *Build(fmt::format(R"({{"scale": [{0}, {0}], "SpriteRenderer": {{"sprite": "spring/fill"}}}})",
+                               scale))
+                 .GetComponent<SpriteRenderer>();
+        const auto at = [&](Vec2 inPicture) {
+            return At(Vec2(inPicture.x - 200, 200 - inPicture.y) / 100.f * static_cast<float>(scale));
+        };
+        EXPECT_THAT(at({200, 200}), Looks(ground)) << scale;
+        EXPECT_THAT(at({246, 226}), Looks(pebble)) << scale;
+        picture.SetEnabled(false);
+    }
+}
+
 TEST_F(Drawing, LinesAndShapesFollowTheirPoints) {
     Build(R"({"position": [0, 5], "LineRenderer": {"points": [[0, 0], [0, 0], [8, 0]], "useWorldSpace": false,
               "width": 0.4, "dashLength": 2}})");

@@ -47,7 +47,7 @@ RaycastHit RayTracer::Cast() const {
             mask = mask.Without(entry).With("Air");
         }
     }
-    return Physics::Raycast(_beam.origin, _beam.direction, _beam.distance, mask,
+    return Physics::Raycast(_beam.origin, _beam.direction, _beam.distance, mask, Triggers::Hit,
                             [this](const Collider& collider) { return Sees(collider); });
 }
 
