@@ -36,5 +36,6 @@ expect '^run: there is no command bogus; see ./run --help$' "$run" bogus
 expect '^run: fuzz takes maps' "$run" fuzz everything 10
 expect '^run: fuzz maps takes a number of seconds' "$run" fuzz maps
 expect '^run: format takes only --check' "$run" format --all
+expect '^run: bench takes levels, maps, memory, window or server, not fast' "$run" bench fast
 
 exit $((faults > 0))

@@ -174,6 +174,11 @@ void MeasureMemory() {
 
 int main(int argumentCount, char** arguments) try {
     const std::string_view only = argumentCount > 1 ? arguments[1] : "";
+    if (!only.empty() && only != "levels" && only != "maps" && only != "memory") {
+        std::cerr << "clearwell-bench: there is no part " << only
+                  << "; give levels, maps or memory, or none\n";
+        return 2;
+    }
     if (only.empty() || only == "memory") {
         MeasureMemory();
     }

@@ -110,7 +110,7 @@ TEST_F(Laser, AReceiverLatchesOrLetsGoAndRefusesTheWrongColour) {
     }
 }
 
-TEST_F(Laser, AReceiversRingShowsLightOnlyWhileItComes) {
+TEST_F(Laser, AReceiversRingKeepsTheTintOfTheLastBeamThatReachedIt) {
     using enum SwitchMushroomV2::SwitchType;
     for (auto mode : {OneTouch, Hold}) {
         FreshDrop();
@@ -122,7 +122,8 @@ TEST_F(Laser, AReceiversRingShowsLightOnlyWhileItComes) {
         EXPECT_EQ(receiver.raySprite->color, Color::Green()) << EnumName(mode);
         beam.ChangeRayType(None);
         Wait(1);
-        EXPECT_EQ(receiver.raySprite->color, idle) << EnumName(mode);
+        EXPECT_EQ(receiver.raySprite->color, Color::Green()) << EnumName(mode);
+        EXPECT_NE(receiver.raySprite->color, idle) << EnumName(mode);
     }
 }
 

@@ -47,13 +47,9 @@ void RayControl::LateUpdate() {
     if (std::exchange(_getRayType, RayType::None) != RayType::None) {
         ToTarget();
         SlideIndicator(Vec3(0));
-    } else {
-        // Beams are traced in Update, so a frame without one means that the light has gone.
-        ChangeRayType();
-        if (_switchType == SwitchType::Hold) {
-            ToOrigin();
-            SlideIndicator(_maskOriPos);
-        }
+    } else if (_switchType == SwitchType::Hold) {
+        ToOrigin();
+        SlideIndicator(_maskOriPos);
     }
     if (isTrigged && _switchType == SwitchType::OneTouch) {
         ToTarget();
