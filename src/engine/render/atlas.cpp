@@ -1,11 +1,21 @@
 #include "engine/render/atlas.h"
 
+#include <SDL.h>
+
 #include "engine/core/log.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
+
+/// Every rasterised picture passes through one pixel format, which SDL keeps while a surface uses it and
+/// frees with the last. Held from the main thread for good, it is never freed and made again on a
+/// rasteriser's thread.
+void HoldPixelFormat() {
+    static const std::unique_ptr<SDL_PixelFormat, void (*)(SDL_PixelFormat*)> format(
+        SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_FreeFormat);
+}
 
 constexpr float sizesPerOctave = 4;
 /// A raster serves from a little above its own size down to where skipped pixels would begin to show.
@@ -116,6 +126,7 @@ Placement Atlas::Store(Bitmap pixels) {
 }
 
 Placement Atlas::StoreLater(std::function<Bitmap()> rasterize, Vec2Int size) {
+    HoldPixelFormat();
     Vec2Int topLeft;
     const Placement placement = Reserve(size, topLeft);
     const auto deliver = [rasterize = std::move(rasterize), isShared = placement.isShared] {
