@@ -35,6 +35,42 @@ int AwakeBodies(const b2World& world) {
     return awake;
 }
 
+/// The same body in another world, with its fixtures and the mass that the game gave it.
+b2Body* CopyBody(b2Body& body, b2World& world) {
+    b2BodyDef definition;
+    definition.type = body.GetType();
+    definition.position = body.GetPosition();
+    definition.angle = body.GetAngle();
+    definition.linearVelocity = body.GetLinearVelocity();
+    definition.angularVelocity = body.GetAngularVelocity();
+    definition.linearDamping = body.GetLinearDamping();
+    definition.angularDamping = body.GetAngularDamping();
+    definition.gravityScale = body.GetGravityScale();
+    definition.fixedRotation = body.IsFixedRotation();
+    definition.bullet = body.IsBullet();
+    // What the game keeps awake, by moving it or by what rides on it, stays awake.
+    definition.allowSleep = body.IsSleepingAllowed() && !body.IsAwake();
+    definition.awake = body.IsAwake();
+    definition.enabled = body.IsEnabled();
+    b2Body* copy = world.CreateBody(&definition);
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2FixtureDef part;
+        part.shape = fixture->GetShape();
+        part.density = fixture->GetDensity();
+        part.friction = fixture->GetFriction();
+        part.restitution = fixture->GetRestitution();
+        part.restitutionThreshold = fixture->GetRestitutionThreshold();
+        part.isSensor = fixture->IsSensor();
+        part.filter = fixture->GetFilterData();
+        part.userData.pointer = reinterpret_cast<uintptr_t>(fixture);
+        copy->CreateFixture(&part);
+    }
+    b2MassData mass;
+    body.GetMassData(&mass);
+    copy->SetMassData(&mass);
+    return copy;
+}
+
 }  // namespace
 
 WorldCount CountOf(const b2World& world) {
@@ -48,39 +84,7 @@ BareStep BareStepMilliseconds(b2World& source, int steps) {
     world.SetContactFilter(&filter);
     std::unordered_map<const b2Body*, b2Body*> copies;
     for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
-        b2BodyDef definition;
-        definition.type = body->GetType();
-        definition.position = body->GetPosition();
-        definition.angle = body->GetAngle();
-        definition.linearVelocity = body->GetLinearVelocity();
-        definition.angularVelocity = body->GetAngularVelocity();
-        definition.linearDamping = body->GetLinearDamping();
-        definition.angularDamping = body->GetAngularDamping();
-        definition.gravityScale = body->GetGravityScale();
-        definition.fixedRotation = body->IsFixedRotation();
-        definition.bullet = body->IsBullet();
-        // What the game keeps awake, by moving it or by what rides on it, stays awake.
-        definition.allowSleep = body->IsSleepingAllowed() && !body->IsAwake();
-        definition.awake = body->IsAwake();
-        definition.enabled = body->IsEnabled();
-        b2Body* copy = world.CreateBody(&definition);
-        copies[body] = copy;
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            b2FixtureDef part;
-            part.shape = fixture->GetShape();
-            part.density = fixture->GetDensity();
-            part.friction = fixture->GetFriction();
-            part.restitution = fixture->GetRestitution();
-            part.restitutionThreshold = fixture->GetRestitutionThreshold();
-            part.isSensor = fixture->IsSensor();
-            part.filter = fixture->GetFilterData();
-            part.userData.pointer = reinterpret_cast<uintptr_t>(fixture);
-            copy->CreateFixture(&part);
-        }
-        // The game gives masses of its own.
-        b2MassData mass;
-        body->GetMassData(&mass);
-        copy->SetMassData(&mass);
+        copies[body] = CopyBody(*body, world);
     }
     for (b2Joint* joint = source.GetJointList(); joint; joint = joint->GetNext()) {
         if (joint->GetType() != e_revoluteJoint) {

@@ -40,6 +40,12 @@ Vec2Int CellOf(Vec2 point) {
     return Vec2Int(glm::floor(point / cellSize));
 }
 
+/// How many cells a box within the grid lies over.
+size_t CellCount(const Rect& box) {
+    const Vec2Int span = CellOf(box.max) - CellOf(box.min) + 1;
+    return static_cast<size_t>(span.x) * static_cast<size_t>(span.y);
+}
+
 }  // namespace
 
 SortingLayer::SortingLayer(std::string_view name) {
@@ -140,8 +146,7 @@ void RendererList::Place() {
         const bool isInGrid = IsInGrid(bounds);
         const Vec2Int first = isInGrid ? CellOf(bounds.min) : Vec2Int(0);
         const Vec2Int last = isInGrid ? CellOf(bounds.max) : Vec2Int(-1);
-        const Vec2Int span = last - first + 1;
-        const bool isWide = IsBox(bounds) && (!isInGrid || span.x * span.y > mostCells);
+        const bool isWide = IsBox(bounds) && (!isInGrid || CellCount(bounds) > mostCells);
         if (!isWide && !renderer->_isWide && first == renderer->_firstCell && last == renderer->_lastCell) {
             continue;
         }
@@ -196,20 +201,16 @@ void RendererList::Draw(DrawList& list, const Camera& camera) {
             }
         }
     };
-    if (IsBox(view) && IsInGrid(view)) {
+    // A view over more cells than there are is quicker to match against every cell.
+    if (IsBox(view) && IsInGrid(view) && CellCount(view) <= _grid.size()) {
         const Vec2Int first = CellOf(view.min);
         const Vec2Int last = CellOf(view.max);
-        const Vec2Int span = last - first + 1;
-        if (static_cast<size_t>(span.x) * span.y <= _grid.size()) {
-            for (int x = first.x; x <= last.x; ++x) {
-                for (int y = first.y; y <= last.y; ++y) {
-                    if (const auto cell = _grid.find(CellKey(x, y)); cell != _grid.end()) {
-                        visit(cell->second);
-                    }
+        for (int x = first.x; x <= last.x; ++x) {
+            for (int y = first.y; y <= last.y; ++y) {
+                if (const auto cell = _grid.find(CellKey(x, y)); cell != _grid.end()) {
+                    visit(cell->second);
                 }
             }
-        } else {
-            std::ranges::for_each(_grid, [&](const auto& cell) { visit(cell.second); });
         }
     } else if (IsBox(view)) {
         std::ranges::for_each(_grid, [&](const auto& cell) { visit(cell.second); });
