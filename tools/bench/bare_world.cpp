@@ -77,14 +77,13 @@ WorldCount CountOf(const b2World& world) {
     return {world.GetBodyCount(), AwakeBodies(world), world.GetContactCount(), world.GetJointCount()};
 }
 
-BareStep BareStepMilliseconds(b2World& source, int steps) {
-    using engine::PhysicsWorld;
-    b2World world(source.GetGravity());
-    SameFilter filter(source.GetContactManager().m_contactFilter);
-    world.SetContactFilter(&filter);
+BareWorld::BareWorld(b2World& source)
+    : _filter(std::make_unique<SameFilter>(source.GetContactManager().m_contactFilter)),
+      _world(std::make_unique<b2World>(source.GetGravity())) {
+    _world->SetContactFilter(_filter.get());
     std::unordered_map<const b2Body*, b2Body*> copies;
     for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
-        copies[body] = CopyBody(*body, world);
+        copies[body] = CopyBody(*body, *_world);
     }
     for (b2Joint* joint = source.GetJointList(); joint; joint = joint->GetNext()) {
         if (joint->GetType() != e_revoluteJoint) {
@@ -100,18 +99,32 @@ BareStep BareStepMilliseconds(b2World& source, int steps) {
         definition.enableLimit = hinge.IsLimitEnabled();
         definition.lowerAngle = hinge.GetLowerLimit();
         definition.upperAngle = hinge.GetUpperLimit();
-        world.CreateJoint(&definition);
+        _world->CreateJoint(&definition);
     }
-    const auto step = [&] {
-        world.Step(engine::Time::step, PhysicsWorld::velocityIterations, PhysicsWorld::positionIterations);
-    };
-    const WorldCount start = CountOf(world);
-    step();  // The first one finds every contact.
+}
+
+BareWorld::~BareWorld() = default;
+
+double BareWorld::Step() {
+    using engine::PhysicsWorld;
     const double began = CpuMilliseconds();
+    _world->Step(engine::Time::step, PhysicsWorld::velocityIterations, PhysicsWorld::positionIterations);
+    return CpuMilliseconds() - began;
+}
+
+WorldCount BareWorld::Count() const {
+    return CountOf(*_world);
+}
+
+BareStep BareStepMilliseconds(b2World& source, int steps) {
+    BareWorld world(source);
+    const WorldCount start = world.Count();
+    world.Step();  // The first one finds every contact.
+    double total = 0;
     for (int i = 0; i < steps; ++i) {
-        step();
+        total += world.Step();
     }
-    return {(CpuMilliseconds() - began) / steps, start, CountOf(world)};
+    return {total / steps, start, world.Count()};
 }
 
 }  // namespace bench

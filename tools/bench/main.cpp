@@ -28,6 +28,9 @@ constexpr int levelCount = 25;
 class Run {
 public:
     Samples frames, waits, steps, allocations, drawCalls;
+    /// Stepped after the game's world in every frame, while it is set.
+    BareWorld* alongside = nullptr;
+    Samples alongsideSteps;
     drive::Driver driver{[this] { Frame(); }, [](std::string_view) {}};
 
     Run() {
@@ -37,11 +40,16 @@ public:
         stages.On(Stage::Physics, [this] { _stepStart = CpuMilliseconds(); });
         Service<PhysicsWorld>();
         stages.On(Stage::Physics, [this] { steps.values.push_back(CpuMilliseconds() - _stepStart); });
+        stages.On(Stage::Physics, [this] {
+            if (alongside) {
+                alongsideSteps.values.push_back(alongside->Step());
+            }
+        });
         _launch.LoadFirstScene();
         driver.Frames(60);
     }
 
-    void Forget() { frames = waits = steps = allocations = drawCalls = {}; }
+    void Forget() { frames = waits = steps = allocations = drawCalls = alongsideSteps = {}; }
 
     void Report(std::string_view name) const {
         fmt::print("{:<22} {:>8.3f} {:>8.3f} {:>8.3f} {:>10.3f} {:>12.0f} {:>11.0f}\n", name, frames.Mean(),
@@ -130,16 +138,28 @@ void MeasureMap(int count) {
     run.driver.Frames(60);
     b2World& world = Service<PhysicsWorld>().native;
     const WorldCount before = CountOf(world);
-    const BareStep bare = BareStepMilliseconds(world, measuredFrames);
+    const BareStep alone = BareStepMilliseconds(world, measuredFrames);
+    BareWorld bare(world);
+    bare.Step();
     measure("playing");
+    const double step = run.steps.Mean();
     const WorldCount after = CountOf(world);
-    fmt::print("  load {:.0f} ms; physics step {:.3f} ms, bare Box2D {:.3f} ms\n", loadTime, run.steps.Mean(),
-               bare.milliseconds);
+
+    // Stepped in the same frames, the copy loses its data from the caches to the rest of the frame, as the
+    // game's world does.
+    run.Forget();
+    run.alongside = &bare;
+    run.driver.Frames(measuredFrames);
+    run.alongside = nullptr;
+    fmt::print("  load {:.0f} ms; physics step {:.3f} ms\n", loadTime, step);
+    fmt::print(
+        "  bare Box2D alone {:.3f} ms; in the same frames {:.3f} ms, while the game's took {:.3f} ms\n",
+        alone.milliseconds, run.alongsideSteps.Mean(), run.steps.Mean());
     const auto describe = [](const WorldCount& from, const WorldCount& to) {
         return fmt::format("{} bodies, awake {} then {}, contacts {} then {}, {} hinges", from.bodies,
                            from.awake, to.awake, from.contacts, to.contacts, from.joints);
     };
-    fmt::print("  game: {}\n  bare: {}\n", describe(before, after), describe(bare.start, bare.end));
+    fmt::print("  game: {}\n  bare: {}\n", describe(before, after), describe(alone.start, alone.end));
     const double leaving = CpuMilliseconds();
     Scenes::LoadNow(scenes::home);
     fmt::print("  leaving the map {:.0f} ms\n", CpuMilliseconds() - leaving);

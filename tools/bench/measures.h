@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class b2ContactFilter;
 class b2World;
 
 namespace bench {
@@ -39,8 +41,23 @@ struct BareStep {
     WorldCount end;           ///< and after the steps.
 };
 
-/// Steps bare Box2D on a copy of the world: the same bodies, fixtures, masses, hinges and sleeping state,
-/// and contacts between the same pairs, but none of the game's work around a step.
+/// A copy of the world in bare Box2D: the same bodies, fixtures, masses, hinges and sleeping state, and
+/// contacts between the same pairs, but none of the game's work around a step.
+class BareWorld {
+public:
+    explicit BareWorld(b2World& source);
+    ~BareWorld();
+
+    /// Gives its processor time.
+    double Step();
+    WorldCount Count() const;
+
+private:
+    std::unique_ptr<b2ContactFilter> _filter;
+    std::unique_ptr<b2World> _world;
+};
+
+/// Steps a copy over and over, which keeps it in the processor's caches.
 BareStep BareStepMilliseconds(b2World& source, int steps);
 
 }  // namespace bench

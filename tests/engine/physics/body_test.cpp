@@ -148,6 +148,94 @@ TEST_F(Bodies, ASleeperFallsWhenItsGroundGoes) {
     }
 }
 
+// Steps pass a body by while it lies still, so each of these must stir it, and what Box2D stirs along.
+TEST_F(Bodies, ASleeperWakesToWhateverStirsIt) {
+    using Stir = std::function<void(const Thing& crate, const Thing& support)>;
+    struct Case {
+        std::string_view name;
+        Stir stir;
+        Vec2 crate;  ///< Where it is a second later,
+        Vec2 top;    ///< and the crate that lay on it.
+    };
+    const Case cases[] = {
+        {"kind and velocity",
+         [](const Thing& crate, const Thing&) {
+             crate.body->kind = BodyKind::Kinematic;
+             crate.body->velocity = {1, 0};
+         },
+         {1, 0.51f},
+         {0.88f, 1.53f}},
+        {"gravity",
+         [](const Thing& crate, const Thing&) { crate.body->gravityScale = -3; },
+         {0, 5.52f},
+         {0, 6.53f}},
+        {"force",
+         [](const Thing& crate, const Thing&) {
+             crate.probe.onStep = [&crate] { crate.body->AddForce({0, 4 * 9.81f}); };
+         },
+         {0, 5.52f},
+         {0, 6.53f}},
+        {"destination",
+         [](const Thing& crate, const Thing&) {
+             crate.body->MovePosition({3, 0.51f});
+         },
+         {3, 0.51f},
+         {0, 0.51f}},
+        {"transform",
+         [](const Thing& crate, const Thing&) { crate.transform.SetPosition(Vec2(-4, 3)); },
+         {-4, 0.51f},
+         {0, 0.51f}},
+        {"parent moved",
+         [](const Thing& crate, const Thing& support) {
+             crate.transform.SetParent(&support.transform);
+             support.transform.Translate(Vec2(5, 0));
+         },
+         {5, 0.51f},
+         {0, 0.51f}},
+        // A body keeps its own place in the world when a parent moves it in a step, and friction carries it.
+        {"parent moving",
+         [](const Thing& crate, const Thing& support) {
+             crate.transform.SetParent(&support.transform);
+             support.body->velocity = {2, 0};
+         },
+         {1.52f, 0.51f},
+         {1.51f, 1.53f}},
+        {"support",
+         [](const Thing&, const Thing& support) {
+             support.body->velocity = {0, -2};
+         },
+         {0, -1.49f},
+         {0, -0.48f}},
+    };
+    const auto setUp = [this] {
+        Restart();
+        const Thing support =
+            Make({0, -0.5f},
+                 R"("layer": "Ground", "Body": {"kind": "Kinematic"}, "BoxCollider": {"size": [20, 1]})");
+        const Thing crate = Crate({0, 0.51f});
+        const Thing top = Crate({0, 1.52f});
+        Wait(1);
+        EXPECT_TRUE(crate.body->IsSleeping());
+        EXPECT_TRUE(top.body->IsSleeping());
+        return std::tuple{support, crate, top};
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto [support, crate, top] = setUp();
+        test.stir(crate, support);
+        Wait(1);
+        EXPECT_THAT(crate.Position(), IsNear(test.crate, 0.05f));
+        EXPECT_THAT(top.Position(), IsNear(test.top, 0.05f));
+    }
+
+    // A ball strikes the lower crate, which Box2D wakes, and the upper one through it.
+    const auto [support, crate, top] = setUp();
+    Make({-3, 0.5f}, R"("Body": {"velocity": [20, 0]}, "CircleCollider": {"radius": 0.3})");
+    Wait(0.5);
+    EXPECT_THAT(crate.Position(), IsNear(Vec2(3.53f, 0.51f), 0.05f));
+    EXPECT_THAT(top.Position(), IsNear(Vec2(0.08f, 0.98f), 0.05f));
+}
+
 TEST_F(Bodies, AHingeHoldsWithinItsLimitsUntilItIsSwitchedOff) {
     const Thing bar =
         Make({5, 5}, R"("angle": -10, "Body": {}, "BoxCollider": {"size": [2, 0.2], "offset": [1, 0]},

@@ -58,6 +58,20 @@ void VisitListeners(const Collider& collider, Hook hook, Call call) {
 
 }  // namespace
 
+void Contacts::WakeRiders() {
+    // As in carrying, the second round reaches whatever stands on a rider.
+    for (int round = 0; round < 2; ++round) {
+        for (const Pair& pair : _pairs) {
+            for (int side = 0; side < 2 && !pair.isTrigger && !pair.isPassing; ++side) {
+                Rig& rider = *pair.proxies[side]->rig;
+                if (rider.IsResting() && rider.IsDynamic() && pair.proxies[1 - side]->rig->IsBusy()) {
+                    rider.MarkBusy();
+                }
+            }
+        }
+    }
+}
+
 void Contacts::CarryRiders() {
     // The second round reaches whatever stands on a rider.
     for (int round = 0; round < 2; ++round) {

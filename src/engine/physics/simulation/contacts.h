@@ -11,6 +11,8 @@ namespace engine {
 /// shapes stay together, whatever happens to Box2D's bodies, fixtures and contacts meanwhile.
 class Contacts final : public b2ContactListener, public b2ContactFilter {
 public:
+    /// Before the rigs' `Prepare`: resting riders on a busy support, which may carry them.
+    void WakeRiders();
     /// Between the rigs' `Prepare` and `Launch`.
     void CarryRiders();
     /// After the step, for each collider that has moved.

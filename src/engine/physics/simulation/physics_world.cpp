@@ -48,10 +48,68 @@ void PhysicsWorld::Step() {
     contacts.Deliver();
 }
 
+void PhysicsWorld::Rest(Rig& rig) {
+    rig._restIndex = static_cast<int>(restingRigs.size());
+    restingRigs.push_back(&rig);
+}
+
+void PhysicsWorld::Wake(Rig& rig) {
+    Unrest(rig);
+    rig._isBusy = true;
+    _woken.push_back(&rig);
+}
+
+void PhysicsWorld::Forget(Rig& rig) {
+    if (rig.IsResting()) {
+        Unrest(rig);
+    } else if (rig._isBusy) {
+        std::erase(busyRigs, &rig);
+        std::erase(_woken, &rig);
+    }
+    // Nothing lists it again.
+    rig._isBusy = true;
+}
+
+void PhysicsWorld::Unrest(Rig& rig) {
+    const int index = std::exchange(rig._restIndex, -1);
+    Rig* last = restingRigs.back();
+    restingRigs.pop_back();
+    if (last != &rig) {
+        last->_restIndex = index;
+        restingRigs[index] = last;
+    }
+}
+
+template <class Condition>
+void PhysicsWorld::WakeIf(Condition condition) {
+    // Waking one moves the last in its place, which has been asked already.
+    for (size_t i = restingRigs.size(); i-- > 0;) {
+        if (condition(*restingRigs[i])) {
+            Wake(*restingRigs[i]);
+        }
+    }
+}
+
+size_t PhysicsWorld::TakeWoken() {
+    const size_t first = busyRigs.size();
+    busyRigs.insert(busyRigs.end(), _woken.begin(), _woken.end());
+    _woken.clear();
+    return first;
+}
+
 void PhysicsWorld::Solve() {
+    WakeIf([](const Rig& rig) { return rig.IsStirred() || rig.IsDisturbed(); });
+    TakeWoken();
+    const LayerMask withheld = withheldLayers;
     for (const Rig* rig : busyRigs) {
         withheldLayers = withheldLayers | rig->WithheldLayers();
     }
+    if (withheldLayers != withheld) {
+        WakeIf([](const Rig&) { return true; });
+    }
+    contacts.WakeRiders();
+    TakeWoken();
+
     std::ranges::for_each(busyRigs, &Rig::Prepare);
     contacts.CarryRiders();
     std::ranges::for_each(busyRigs, &Rig::Launch);
@@ -59,9 +117,20 @@ void PhysicsWorld::Solve() {
 
     native.Step(Time::step, velocityIterations, positionIterations);
 
-    std::ranges::for_each(busyRigs, &Rig::Finish);
+    // What lay still until now goes through the rest of the step as it would have, had it been visited all
+    // along.
+    WakeIf([](const Rig& rig) { return rig.IsStirred(); });
+    TakeWoken();
+    for (size_t i = 0; i < busyRigs.size(); ++i) {
+        busyRigs[i]->Finish();
+    }
     // Each round puts right one more level of bodies below bodies.
-    while (std::ranges::count_if(busyRigs, &Rig::Restore) > 0) {
+    bool restored = true;
+    while (restored || !_woken.empty()) {
+        for (size_t i = TakeWoken(); i < busyRigs.size(); ++i) {
+            busyRigs[i]->Finish();
+        }
+        restored = std::ranges::count_if(busyRigs, &Rig::Restore) > 0;
     }
     std::erase_if(busyRigs, [](Rig* rig) { return rig->Settle(); });
 }

@@ -19,8 +19,9 @@ public:
     ProxyIndex index;
     Contacts contacts;
     b2World native;
-    b2Body* ground = nullptr;    ///< What hinges to the world hold on to.
-    std::vector<Rig*> busyRigs;  ///< Every Body's, and those of static colliders that have just changed.
+    b2Body* ground = nullptr;       ///< What hinges to the world hold on to.
+    std::vector<Rig*> busyRigs;     ///< Those that steps visit.
+    std::vector<Rig*> restingRigs;  ///< Bodies' rigs that lie still; a step only asks whether they stir.
     std::vector<Pivot*> pivots;
     LayerMask withheldLayers;  ///< Those that some collider has not sent force to; bodies on them get twins.
 
@@ -35,13 +36,25 @@ public:
     void NoteMoved(Collider& collider) { _moved.emplace_back(collider); }
     void DestroyBody(b2Body& body);
 
+    // For the rigs themselves.
+    void Rest(Rig& rig);
+    /// A resting rig takes part in the step under way, from its next stage on, or else the next step.
+    void Wake(Rig& rig);
+    void Forget(Rig& rig);
+
 private:
     void Step();
     void Solve();
     void FindContacts();
+    void Unrest(Rig& rig);
+    template <class Condition>
+    void WakeIf(Condition condition);
+    /// Joins the rigs woken meanwhile to the busy ones, and gives their index there.
+    size_t TakeWoken();
 
     std::vector<Ref<Collider>> _stale;
     std::vector<Ref<Collider>> _moved;
+    std::vector<Rig*> _woken;
     uint64_t _lastId = 0;
 };
 

@@ -32,10 +32,17 @@ void ClearAbsurd(const Body& body, Numbers&... numbers) {
 }  // namespace
 
 Rig::Rig(Transform& frame, Body* body) : frame(frame), body(body), _world(Service<PhysicsWorld>()) {
+    if (body) {
+        frame.AddWatcher(*this);
+    }
     MarkBusy();
 }
 
 Rig::~Rig() {
+    _world.Forget(*this);
+    if (body) {
+        frame.RemoveWatcher(*this);
+    }
     while (!_proxies.empty()) {
         _proxies.back()->MarkStale();
         Remove(*_proxies.back());
@@ -43,9 +50,6 @@ Rig::~Rig() {
     DropTwin();
     if (_native) {
         _world.DestroyBody(*_native);
-    }
-    if (_isBusy) {
-        std::erase(_world.busyRigs, this);
     }
 }
 
@@ -55,6 +59,7 @@ void Rig::Add(Proxy& proxy) {
 }
 
 void Rig::Remove(Proxy& proxy) {
+    MarkBusy();
     Unfit(proxy);
     std::erase(_proxies, &proxy);
     proxy.rig = nullptr;
@@ -68,17 +73,73 @@ void Rig::Unfit(Proxy& proxy) {
 }
 
 void Rig::MarkBusy() {
-    if (!std::exchange(_isBusy, true)) {
+    if (IsResting()) {
+        _world.Wake(*this);
+    } else if (!std::exchange(_isBusy, true)) {
         _world.busyRigs.push_back(this);
     }
 }
 
+bool Rig::IsDisturbed() const {
+    if (!(StillOf() == _still)) {
+        return true;
+    }
+    for (size_t i = 0; i < _stillColliders.size(); ++i) {
+        const Collider& collider = *_stillColliders[i].collider;
+        if (!(_stillColliders[i] == StillCollider{&collider, collider.density, collider.forceSendLayers})) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Box2D wakes what an awake body meets, or is joined to, without telling anybody. A static body's flag says
+// nothing.
+bool Rig::IsStirred() const {
+    return _native->GetType() != b2_staticBody && _native->IsAwake();
+}
+
+void Rig::OnTransformChanged() {
+    if (IsResting()) {
+        _world.Wake(*this);
+    }
+}
+
+Rig::Still Rig::StillOf() const {
+    return {body->kind,        body->velocity,    body->angularVelocity, body->gravityScale,
+            body->drag,        body->angularDrag, body->_mass,           body->freezeRotation,
+            body->useAutoMass, body->continuous,  body->excludeLayers};
+}
+
+/// Whether a step, run again, would change nothing, and Box2D has it asleep. Joints and colliders without a
+/// Body take part in whatever Box2D does, so their rigs never rest.
+bool Rig::CanRest() const {
+    if (!_isPrepared || !_native || _proxies.empty() || _native->GetJointList() ||
+        (_twin && _twin->GetJointList()) || IsStirred()) {
+        return false;
+    }
+    return lastTravel == Vec2(0) && shift == Vec2(0) && keptShift == Vec2(0) && leaving.linear == Vec2(0) &&
+           leaving.angular == 0 && arriving == leaving && _goal == _pose && body->velocity == Vec2(0) &&
+           body->angularVelocity == 0 && FramePose() == _pose;
+}
+
 void Rig::AddForce(Vec2 force, float torque) {
+    MarkBusy();
     _force += force;
     _torque += torque;
 }
 
+void Rig::SetDestination(Vec2 position) {
+    // Game code that holds a body where it lies should not cost a step.
+    if (IsResting() && InRange(position) == _pose.position) {
+        return;
+    }
+    MarkBusy();
+    _destination = position;
+}
+
 void Rig::Prepare() {
+    _isPrepared = true;
     const Pose pose = FramePose();
     if (!std::exchange(_isPlaced, true)) {
         _pose = pose;
@@ -266,8 +327,23 @@ bool Rig::Restore() {
 }
 
 bool Rig::Settle() {
-    _isBusy = body || lastTravel != Vec2(0) || leaving.angular != 0;
-    return !_isBusy;
+    if (!body) {
+        _isBusy = lastTravel != Vec2(0) || leaving.angular != 0;
+        return !_isBusy;
+    }
+    const bool rests = CanRest();
+    _isPrepared = false;
+    if (rests) {
+        _still = StillOf();
+        _stillColliders.clear();
+        for (const Proxy* proxy : _proxies) {
+            _stillColliders.push_back(
+                {&proxy->collider, proxy->collider.density, proxy->collider.forceSendLayers});
+        }
+        _isBusy = false;
+        _world.Rest(*this);
+    }
+    return rests;
 }
 
 Rig::Pose Rig::FramePose() const {

@@ -5,17 +5,20 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/simulation/native.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
+class Collider;
 class PhysicsWorld;
 class Proxy;
 
 /// What moves as one: a Body with its colliders, or one collider without a Body. It keeps a transform and a
 /// Box2D body in step, and between steps the transform and the Body's fields are the truth.
 ///
-/// A step calls `Prepare`, `Launch` and, once Box2D has run, `Finish`.
-class Rig {
+/// A step calls `Prepare`, `Launch` and, once Box2D has run, `Finish`. A Body's rig that lies still, where
+/// another step would change nothing, comes to rest: steps pass it by until something stirs it.
+class Rig final : private TransformWatcher {
 public:
     struct Pose {
         Vec2 position{0};
@@ -30,6 +33,7 @@ public:
         float angular = 0;  ///< Radians a second.
 
         Vec2 At(Vec2 point) const { return linear + Perpendicular(point - center) * angular; }
+        bool operator==(const Motion&) const = default;
     };
     struct Weight {
         float mass = 0;
@@ -58,18 +62,25 @@ public:
     void Remove(Proxy& proxy);
     /// Takes the proxy's fixtures away until the next step.
     void Unfit(Proxy& proxy);
-    /// A rig without a Body takes part in steps only after this.
+    /// A rig without a Body takes part in steps only after this, and a resting one again.
     void MarkBusy();
+    bool IsBusy() const { return _isBusy; }
+    bool IsResting() const { return _restIndex >= 0; }
+    /// Whether game code has changed its Body or its colliders' mass or force since it came to rest.
+    bool IsDisturbed() const;
+    /// Whether Box2D has woken it, or something else has.
+    bool IsStirred() const;
 
     void AddForce(Vec2 force, float torque);
-    void SetDestination(Vec2 position) { _destination = position; }
+    void SetDestination(Vec2 position);
 
     void Prepare();
     void Launch();
     void Finish();
     /// Puts a dynamic body back where the step left it, after a parent has moved. False if it was there.
     bool Restore();
-    /// True, and no longer busy, if it has no Body and has come to rest.
+    /// True, and no longer busy, if it has come to rest: without a Body when it stops, and with one when a
+    /// step has changed nothing.
     bool Settle();
 
     bool IsDynamic() const { return body && body->kind == BodyKind::Dynamic; }
@@ -88,6 +99,35 @@ public:
     b2Body* Twin() const { return _twin; }
 
 private:
+    friend class PhysicsWorld;
+
+    /// What a step takes from the Body and the colliders, as it was when the rig came to rest.
+    struct Still {
+        BodyKind kind = BodyKind::Dynamic;
+        Vec2 velocity{0};
+        float angularVelocity = 0;
+        float gravityScale = 0;
+        float drag = 0;
+        float angularDrag = 0;
+        float mass = 0;
+        bool freezeRotation = false;
+        bool useAutoMass = false;
+        bool continuous = false;
+        LayerMask excludeLayers;
+
+        bool operator==(const Still&) const = default;
+    };
+    struct StillCollider {
+        const Collider* collider = nullptr;
+        float density = 0;
+        LayerMask forceSendLayers;
+
+        bool operator==(const StillCollider&) const = default;
+    };
+
+    void OnTransformChanged() override;
+    Still StillOf() const;
+    bool CanRest() const;
     void FitBody(Pose pose);
     void FitFixtures();
     void PrepareDynamic(Pose pose);
@@ -107,7 +147,11 @@ private:
     Vec2 _force{0};
     float _torque = 0;
     LayerMask _excludeLayers;
+    Still _still;
+    std::vector<StillCollider> _stillColliders;
+    int _restIndex = -1;  ///< In the world's resting rigs.
     bool _isBusy = false;
+    bool _isPrepared = false;  ///< In this step.
     bool _isPlaced = false;
     bool _hasMoved = false;
 };
