@@ -50,7 +50,7 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Rest(Rig& rig) {
     rig._restIndex = static_cast<int>(restingRigs.size());
-    restingRigs.push_back(&rig);
+    restingRigs.push_back({&rig, rig.Native(), rig.body, rig.StillOf(), !rig._others.empty()});
 }
 
 void PhysicsWorld::Wake(Rig& rig) {
@@ -72,20 +72,28 @@ void PhysicsWorld::Forget(Rig& rig) {
 
 void PhysicsWorld::Unrest(Rig& rig) {
     const int index = std::exchange(rig._restIndex, -1);
-    Rig* last = restingRigs.back();
-    restingRigs.pop_back();
-    if (last != &rig) {
-        last->_restIndex = index;
-        restingRigs[index] = last;
+    if (restingRigs.back().rig != &rig) {
+        restingRigs.back().rig->_restIndex = index;
+        restingRigs[index] = restingRigs.back();
     }
+    restingRigs.pop_back();
 }
 
 template <class Condition>
 void PhysicsWorld::WakeIf(Condition condition) {
-    // Waking one moves the last in its place, which has been asked already.
+    // Waking one moves the last in its place, which has been asked already. The rigs lie all over memory,
+    // so the next few are fetched meanwhile.
+    constexpr size_t ahead = 8;
     for (size_t i = restingRigs.size(); i-- > 0;) {
-        if (condition(*restingRigs[i])) {
-            Wake(*restingRigs[i]);
+        if (i >= ahead) {
+            const Resting& next = restingRigs[i - ahead];
+            __builtin_prefetch(next.native);
+            __builtin_prefetch(next.body);
+            __builtin_prefetch(next.still.first.collider);
+            __builtin_prefetch(next.still.second.collider);
+        }
+        if (condition(restingRigs[i])) {
+            Wake(*restingRigs[i].rig);
         }
     }
 }
@@ -98,14 +106,19 @@ size_t PhysicsWorld::TakeWoken() {
 }
 
 void PhysicsWorld::Solve() {
-    WakeIf([](const Rig& rig) { return rig.IsStirred() || rig.IsDisturbed(); });
+    // Game code changes fields in place, without a word.
+    WakeIf([](const Resting& resting) {
+        const Rig::Still& still = resting.still;
+        return !(Rig::Still::Of(*resting.body, *still.first.collider, still.second.collider) == still) ||
+               (resting.hasOthers && resting.rig->AreOthersChanged());
+    });
     TakeWoken();
     const LayerMask withheld = withheldLayers;
     for (const Rig* rig : busyRigs) {
         withheldLayers = withheldLayers | rig->WithheldLayers();
     }
     if (withheldLayers != withheld) {
-        WakeIf([](const Rig&) { return true; });
+        WakeIf([](const Resting&) { return true; });
     }
     contacts.WakeRiders();
     TakeWoken();
@@ -119,7 +132,11 @@ void PhysicsWorld::Solve() {
 
     // What lay still until now goes through the rest of the step as it would have, had it been visited all
     // along.
-    WakeIf([](const Rig& rig) { return rig.IsStirred(); });
+    // Box2D wakes what an awake body meets, or is joined to, without a word. A static body's flag says
+    // nothing.
+    WakeIf([](const Resting& resting) {
+        return resting.native->GetType() != b2_staticBody && resting.native->IsAwake();
+    });
     TakeWoken();
     for (size_t i = 0; i < busyRigs.size(); ++i) {
         busyRigs[i]->Finish();

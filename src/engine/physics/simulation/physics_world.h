@@ -19,9 +19,18 @@ public:
     ProxyIndex index;
     Contacts contacts;
     b2World native;
-    b2Body* ground = nullptr;       ///< What hinges to the world hold on to.
-    std::vector<Rig*> busyRigs;     ///< Those that steps visit.
-    std::vector<Rig*> restingRigs;  ///< Bodies' rigs that lie still; a step only asks whether they stir.
+    b2Body* ground = nullptr;  ///< What hinges to the world hold on to.
+    /// A Body's rig that lies still: a step only asks whether anything has stirred it.
+    struct Resting {
+        Rig* rig = nullptr;
+        b2Body* native = nullptr;
+        const Body* body = nullptr;
+        Rig::Still still;
+        bool hasOthers = false;  ///< Colliders after the second.
+    };
+
+    std::vector<Rig*> busyRigs;  ///< Those that steps visit.
+    std::vector<Resting> restingRigs;
     std::vector<Pivot*> pivots;
     LayerMask withheldLayers;  ///< Those that some collider has not sent force to; bodies on them get twins.
 

@@ -80,23 +80,33 @@ void Rig::MarkBusy() {
     }
 }
 
-bool Rig::IsDisturbed() const {
-    if (!(StillOf() == _still)) {
-        return true;
-    }
-    for (size_t i = 0; i < _stillColliders.size(); ++i) {
-        const Collider& collider = *_stillColliders[i].collider;
-        if (!(_stillColliders[i] == StillCollider{&collider, collider.density, collider.forceSendLayers})) {
-            return true;
-        }
-    }
-    return false;
+Rig::StillCollider Rig::StillCollider::Of(const Collider& collider) {
+    return {&collider, collider.density, collider.forceSendLayers};
 }
 
-// Box2D wakes what an awake body meets, or is joined to, without telling anybody. A static body's flag says
-// nothing.
-bool Rig::IsStirred() const {
-    return _native->GetType() != b2_staticBody && _native->IsAwake();
+Rig::Still Rig::Still::Of(const Body& body, const Collider& first, const Collider* second) {
+    return {body.kind,
+            body.velocity,
+            body.angularVelocity,
+            body.gravityScale,
+            body.drag,
+            body.angularDrag,
+            body._mass,
+            body.freezeRotation,
+            body.useAutoMass,
+            body.continuous,
+            body.excludeLayers,
+            StillCollider::Of(first),
+            second ? StillCollider::Of(*second) : StillCollider{}};
+}
+
+Rig::Still Rig::StillOf() const {
+    return Still::Of(*body, _proxies[0]->collider, _proxies.size() > 1 ? &_proxies[1]->collider : nullptr);
+}
+
+bool Rig::AreOthersChanged() const {
+    return std::ranges::any_of(
+        _others, [](const StillCollider& still) { return !(StillCollider::Of(*still.collider) == still); });
 }
 
 void Rig::OnTransformChanged() {
@@ -105,17 +115,11 @@ void Rig::OnTransformChanged() {
     }
 }
 
-Rig::Still Rig::StillOf() const {
-    return {body->kind,        body->velocity,    body->angularVelocity, body->gravityScale,
-            body->drag,        body->angularDrag, body->_mass,           body->freezeRotation,
-            body->useAutoMass, body->continuous,  body->excludeLayers};
-}
-
 /// Whether a step, run again, would change nothing, and Box2D has it asleep. Joints and colliders without a
 /// Body take part in whatever Box2D does, so their rigs never rest.
 bool Rig::CanRest() const {
     if (!_isPrepared || !_native || _proxies.empty() || _native->GetJointList() ||
-        (_twin && _twin->GetJointList()) || IsStirred()) {
+        (_twin && _twin->GetJointList()) || (_native->GetType() != b2_staticBody && _native->IsAwake())) {
         return false;
     }
     return lastTravel == Vec2(0) && shift == Vec2(0) && keptShift == Vec2(0) && leaving.linear == Vec2(0) &&
@@ -334,11 +338,9 @@ bool Rig::Settle() {
     const bool rests = CanRest();
     _isPrepared = false;
     if (rests) {
-        _still = StillOf();
-        _stillColliders.clear();
-        for (const Proxy* proxy : _proxies) {
-            _stillColliders.push_back(
-                {&proxy->collider, proxy->collider.density, proxy->collider.forceSendLayers});
+        _others.clear();
+        for (size_t i = 2; i < _proxies.size(); ++i) {
+            _others.push_back(StillCollider::Of(_proxies[i]->collider));
         }
         _isBusy = false;
         _world.Rest(*this);
@@ -404,6 +406,11 @@ void Rig::WakeNeighbours() {
             own->SetAwake(true);
             for (b2ContactEdge* edge = own->GetContactList(); edge; edge = edge->next) {
                 edge->other->SetAwake(true);
+                // Between steps, Box2D would not tell.
+                if (Rig* other = FixtureSet::ProxyOf(*edge->other->GetFixtureList()).rig;
+                    other->IsResting()) {
+                    other->MarkBusy();
+                }
             }
         }
     }

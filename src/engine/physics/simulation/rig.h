@@ -66,10 +66,6 @@ public:
     void MarkBusy();
     bool IsBusy() const { return _isBusy; }
     bool IsResting() const { return _restIndex >= 0; }
-    /// Whether game code has changed its Body or its colliders' mass or force since it came to rest.
-    bool IsDisturbed() const;
-    /// Whether Box2D has woken it, or something else has.
-    bool IsStirred() const;
 
     void AddForce(Vec2 force, float torque);
     void SetDestination(Vec2 position);
@@ -98,10 +94,16 @@ public:
     /// A kinematic copy, which the colliders meet that must not push this body.
     b2Body* Twin() const { return _twin; }
 
-private:
-    friend class PhysicsWorld;
+    /// What a step takes from a collider that game code may change in place.
+    struct StillCollider {
+        const Collider* collider = nullptr;
+        float density = 0;
+        LayerMask forceSendLayers;
 
-    /// What a step takes from the Body and the colliders, as it was when the rig came to rest.
+        static StillCollider Of(const Collider& collider);
+        bool operator==(const StillCollider&) const = default;
+    };
+    /// What a step takes from the Body and its first two colliders, which a resting rig is checked against.
     struct Still {
         BodyKind kind = BodyKind::Dynamic;
         Vec2 velocity{0};
@@ -114,19 +116,21 @@ private:
         bool useAutoMass = false;
         bool continuous = false;
         LayerMask excludeLayers;
+        StillCollider first;
+        StillCollider second;  ///< Without a collider if there is none.
 
+        static Still Of(const Body& body, const Collider& first, const Collider* second);
         bool operator==(const Still&) const = default;
     };
-    struct StillCollider {
-        const Collider* collider = nullptr;
-        float density = 0;
-        LayerMask forceSendLayers;
 
-        bool operator==(const StillCollider&) const = default;
-    };
+    Still StillOf() const;
+    /// Whether game code has changed any collider after the second since it came to rest.
+    bool AreOthersChanged() const;
+
+private:
+    friend class PhysicsWorld;
 
     void OnTransformChanged() override;
-    Still StillOf() const;
     bool CanRest() const;
     void FitBody(Pose pose);
     void FitFixtures();
@@ -147,9 +151,8 @@ private:
     Vec2 _force{0};
     float _torque = 0;
     LayerMask _excludeLayers;
-    Still _still;
-    std::vector<StillCollider> _stillColliders;
-    int _restIndex = -1;  ///< In the world's resting rigs.
+    std::vector<StillCollider> _others;  ///< As they were when it came to rest.
+    int _restIndex = -1;                 ///< In the world's resting rigs.
     bool _isBusy = false;
     bool _isPrepared = false;  ///< In this step.
     bool _isPlaced = false;
