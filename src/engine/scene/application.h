@@ -16,6 +16,8 @@ public:
     /// Writes of the player's progress and preferences that have failed in this run. They fail quietly for
     /// their callers, so the game reads this to tell the player.
     int failedSaves = 0;
+    /// And those that have worked.
+    int goodSaves = 0;
     /// Set by a host that has a browser to hand; without one an address is only logged.
     std::function<void(const std::string&)> urlOpener;
 

@@ -64,6 +64,7 @@ public:
             }
             _file.Write(Preferences::path);
             _hasChanges = false;
+            ++App().goodSaves;
         } catch (const FileError& error) {
             Log::Error("the preferences were not saved: {}", error.what());
             ++App().failedSaves;

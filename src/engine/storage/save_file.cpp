@@ -178,6 +178,7 @@ bool SaveFile::Store(std::string_view key, std::string_view type, Value value, c
         if (file.StoredType(key) != type || file.StoredValue(key) != value) {
             file.SetStored(key, type, std::move(value));
             file.Write(path);
+            ++App().goodSaves;
         }
         return true;
     } catch (const FileError& error) {

@@ -5,10 +5,12 @@
 class TipsUI;
 
 /// Tells the player, over whatever screen is showing, that progress or settings could not be saved. It lasts
-/// for the whole run, and speaks again after each new failure.
+/// for the whole run. While saves go on failing it speaks again only now and then, and at once after one has
+/// worked.
 class SaveFailureNotice : public Component {
 public:
-    float showTime = 6;  ///< Seconds that the warning stays.
+    float showTime = 6;      ///< Seconds that the warning stays.
+    float repeatTime = 300;  ///< Seconds before it repeats itself while nothing has been saved.
     Ref<TipsUI> tips;
 
     static void Describe(Type<SaveFailureNotice>& type);
@@ -17,4 +19,6 @@ public:
 
 private:
     int _toldFailures = 0;
+    int _goodSavesWhenTold = 0;
+    double _toldTime = -1;  ///< Of the last warning, in real seconds; below zero before the first.
 };

@@ -20,12 +20,26 @@ chmod -R a-w "$data"
 obey=()
 ((EUID != 0)) || obey=(setpriv --inh-caps=-all --bounding-set=-dac_override,-fowner --)
 
-# A level cleared, a draft saved, and the workshop, whose own server cannot start there.
+# A level cleared, settings changed, a draft saved, and the workshop, whose own server cannot start there.
+# The player is told at the first failure, and not again at every leaf and setting after it.
 {
-    cat "$solution"
     cat <<'SCRIPT'
+scene 1
 until SaveFailureNotice/Tips:CanvasGroup.alpha > 0.9 2
 expect SaveFailureNotice/Tips:TipsUI.tipsStr == "Progress could not be saved. Your earlier save is unchanged."
+SCRIPT
+    cat "$solution"
+    cat <<'SCRIPT'
+wait 1
+expect SaveFailureNotice/Tips:CanvasGroup.alpha < 0.1
+scene Home
+tap /HomeScreen/Settings
+tap Japanese
+wait 1.5
+tap English
+wait 1.5
+expect SaveFailureNotice/Tips:CanvasGroup.alpha < 0.1
+tap SettingsPanel/Panel/Close
 scene 33
 tap MapIcon
 wait 1.5
