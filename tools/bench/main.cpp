@@ -141,6 +141,7 @@ void MeasureMap(int count) {
     const BareStep alone = BareStepMilliseconds(world, measuredFrames);
     BareWorld bare(world);
     bare.Step();
+    const WorldCount bareFrom = bare.Count();
     measure("playing");
     const double step = run.steps.Mean();
     const WorldCount after = CountOf(world);
@@ -160,6 +161,13 @@ void MeasureMap(int count) {
                            from.awake, to.awake, from.contacts, to.contacts, from.joints);
     };
     fmt::print("  game: {}\n  bare: {}\n", describe(before, after), describe(alone.start, alone.end));
+    // The copy keeps awake what was awake when it was made, so that the two steps above need not do the same
+    // work.
+    const WorldCount gameTo = CountOf(world);
+    const WorldCount bareTo = bare.Count();
+    fmt::print(
+        "  in the same frames: game awake {} then {}, contacts {}; bare awake {} then {}, contacts {}\n",
+        after.awake, gameTo.awake, gameTo.contacts, bareFrom.awake, bareTo.awake, bareTo.contacts);
     const double leaving = CpuMilliseconds();
     Scenes::LoadNow(scenes::home);
     fmt::print("  leaving the map {:.0f} ms\n", CpuMilliseconds() - leaving);

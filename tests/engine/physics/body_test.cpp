@@ -62,20 +62,29 @@ TEST_F(Bodies, NothingTunnelsAtAHundredUnitsASecond) {
 }
 
 TEST_F(Bodies, OnlyAColliderThatSendsForcePushes) {
-    Floor();
-    const Thing crate = Crate({3, 0.51f});
-    const Thing ball = Ball({0, 0.6f});
-    ball.collider->forceSendLayers = ~LayerMask{"Ground"};
-    ball.probe.onStep = [&] { ball.body->velocity.x = 5; };
-    Wait(2);
-    EXPECT_NEAR(crate.Position().x, 3, 0.001);
-    EXPECT_NEAR(ball.Position().x, 1.9, 0.03);
-    EXPECT_EQ(crate.probe.enters, 2);
+    // Where both have come to rest first, the crate must still be spared from the first touch.
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled" : "at once");
+        Restart();
+        Floor();
+        const Thing crate = Crate({3, 0.51f});
+        const Thing ball = Ball({0, 0.6f});
+        if (settled) {
+            Wait(1);
+            ASSERT_TRUE(crate.body->IsSleeping());
+        }
+        ball.collider->forceSendLayers = ~LayerMask{"Ground"};
+        ball.probe.onStep = [&] { ball.body->velocity.x = 5; };
+        Wait(2);
+        EXPECT_NEAR(crate.Position().x, 3, 0.001);
+        EXPECT_NEAR(ball.Position().x, 1.9, 0.03);
+        EXPECT_EQ(crate.probe.enters, 2);
 
-    ball.collider->forceSendLayers = LayerMask::All();
-    Wait(1);
-    EXPECT_GT(crate.Position().x, 6);
-    EXPECT_EQ(crate.probe.exits, 0);
+        ball.collider->forceSendLayers = LayerMask::All();
+        Wait(1);
+        EXPECT_GT(crate.Position().x, 6);
+        EXPECT_EQ(crate.probe.exits, 0);
+    }
 }
 
 enum class MovedBy { MovePosition, InStep, InFrame };
@@ -234,6 +243,31 @@ TEST_F(Bodies, ASleeperWakesToWhateverStirsIt) {
     Wait(0.5);
     EXPECT_THAT(crate.Position(), IsNear(Vec2(3.53f, 0.51f), 0.05f));
     EXPECT_THAT(top.Position(), IsNear(Vec2(0.08f, 0.98f), 0.05f));
+}
+
+// Only Box2D wakes a body that a blow strikes, inside the step of the blow, so the mass that it was given
+// while it lay still must count from the first touch.
+TEST_F(Bodies, ABlowMeetsTheMassThatASleeperWasGivenMeanwhile) {
+    // Each of the three parts, and then the Body itself, is made heavy in turn.
+    for (const int part : {0, 1, 2, -1}) {
+        SCOPED_TRACE(part);
+        Restart();
+        Floor();
+        const Thing crate = Make({0, 0.51f}, R"("layer": "Ground", "Body": {},
+            "BoxCollider": {"size": [1, 0.34], "offset": [0, 0.33]}, "children": [
+            {"BoxCollider": {"size": [1, 0.34]}}, {"BoxCollider": {"size": [1, 0.34], "offset": [0, -0.33]}}])");
+        crate.body->useAutoMass = part >= 0;
+        Wait(1);
+        ASSERT_TRUE(crate.body->IsSleeping());
+        if (part < 0) {
+            crate.body->SetMass(100);
+        } else {
+            crate.object.GetComponentsInChildren<Collider>().at(part)->density = 300;
+        }
+        Make({-3, 0.5f}, R"("Body": {"velocity": [20, 0]}, "CircleCollider": {"radius": 0.3})");
+        Wait(0.5);
+        EXPECT_LT(crate.Position().x, 0.1f);
+    }
 }
 
 TEST_F(Bodies, AHingeHoldsWithinItsLimitsUntilItIsSwitchedOff) {
