@@ -36,7 +36,7 @@ int AwakeBodies(const b2World& world) {
 }
 
 /// The same body in another world, with its fixtures and the mass that the game gave it.
-b2Body* CopyBody(b2Body& body, b2World& world) {
+b2Body* CopyBody(b2Body& body, b2World& world, BareWorld::Sleep sleep) {
     b2BodyDef definition;
     definition.type = body.GetType();
     definition.position = body.GetPosition();
@@ -48,8 +48,8 @@ b2Body* CopyBody(b2Body& body, b2World& world) {
     definition.gravityScale = body.GetGravityScale();
     definition.fixedRotation = body.IsFixedRotation();
     definition.bullet = body.IsBullet();
-    // What the game keeps awake, by moving it or by what rides on it, stays awake.
-    definition.allowSleep = body.IsSleepingAllowed() && !body.IsAwake();
+    definition.allowSleep =
+        body.IsSleepingAllowed() && (sleep == BareWorld::Sleep::Natural || !body.IsAwake());
     definition.awake = body.IsAwake();
     definition.enabled = body.IsEnabled();
     b2Body* copy = world.CreateBody(&definition);
@@ -77,13 +77,13 @@ WorldCount CountOf(const b2World& world) {
     return {world.GetBodyCount(), AwakeBodies(world), world.GetContactCount(), world.GetJointCount()};
 }
 
-BareWorld::BareWorld(b2World& source)
+BareWorld::BareWorld(b2World& source, Sleep sleep)
     : _filter(std::make_unique<SameFilter>(source.GetContactManager().m_contactFilter)),
       _world(std::make_unique<b2World>(source.GetGravity())) {
     _world->SetContactFilter(_filter.get());
     std::unordered_map<const b2Body*, b2Body*> copies;
     for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
-        copies[body] = CopyBody(*body, *_world);
+        copies[body] = CopyBody(*body, *_world, sleep);
     }
     for (b2Joint* joint = source.GetJointList(); joint; joint = joint->GetNext()) {
         if (joint->GetType() != e_revoluteJoint) {
@@ -116,8 +116,8 @@ WorldCount BareWorld::Count() const {
     return CountOf(*_world);
 }
 
-BareStep BareStepMilliseconds(b2World& source, int steps) {
-    BareWorld world(source);
+BareStep BareStepMilliseconds(b2World& source, int steps, BareWorld::Sleep sleep) {
+    BareWorld world(source, sleep);
     const WorldCount start = world.Count();
     world.Step();  // The first one finds every contact.
     double total = 0;

@@ -1,6 +1,8 @@
 // Measures the game without a window. docs/performance.md has the method and the results.
 
+#include <array>
 #include <iostream>
+#include <memory>
 
 #include "app/launch.h"
 #include "bench/measures.h"
@@ -28,9 +30,9 @@ constexpr int levelCount = 25;
 class Run {
 public:
     Samples frames, waits, steps, allocations, drawCalls;
-    /// Stepped after the game's world in every frame, while it is set.
-    BareWorld* alongside = nullptr;
-    Samples alongsideSteps;
+    /// Stepped after the game's world in every frame, while they are set.
+    std::array<BareWorld*, 2> alongside{};
+    std::array<Samples, 2> alongsideSteps;
     drive::Driver driver{[this] { Frame(); }, [](std::string_view) {}};
 
     Run() {
@@ -41,15 +43,20 @@ public:
         Service<PhysicsWorld>();
         stages.On(Stage::Physics, [this] { steps.values.push_back(CpuMilliseconds() - _stepStart); });
         stages.On(Stage::Physics, [this] {
-            if (alongside) {
-                alongsideSteps.values.push_back(alongside->Step());
+            for (size_t i = 0; i < alongside.size(); ++i) {
+                if (alongside[i]) {
+                    alongsideSteps[i].values.push_back(alongside[i]->Step());
+                }
             }
         });
         _launch.LoadFirstScene();
         driver.Frames(60);
     }
 
-    void Forget() { frames = waits = steps = allocations = drawCalls = alongsideSteps = {}; }
+    void Forget() {
+        frames = waits = steps = allocations = drawCalls = {};
+        alongsideSteps = {};
+    }
 
     void Report(std::string_view name) const {
         fmt::print("{:<22} {:>8.3f} {:>8.3f} {:>8.3f} {:>10.3f} {:>12.0f} {:>11.0f}\n", name, frames.Mean(),
@@ -138,36 +145,43 @@ void MeasureMap(int count) {
     run.driver.Frames(60);
     b2World& world = Service<PhysicsWorld>().native;
     const WorldCount before = CountOf(world);
-    const BareStep alone = BareStepMilliseconds(world, measuredFrames);
-    BareWorld bare(world);
-    bare.Step();
-    const WorldCount bareFrom = bare.Count();
+    using Sleep = BareWorld::Sleep;
+    const std::array sleeps{Sleep::KeepAwake, Sleep::Natural};
+    std::array<BareStep, 2> alone;
+    std::vector<std::unique_ptr<BareWorld>> bare;
+    std::array<WorldCount, 2> bareFrom;
+    for (size_t i = 0; i < sleeps.size(); ++i) {
+        alone[i] = BareStepMilliseconds(world, measuredFrames, sleeps[i]);
+        bare.push_back(std::make_unique<BareWorld>(world, sleeps[i]));
+        bare[i]->Step();
+        bareFrom[i] = bare[i]->Count();
+    }
     measure("playing");
     const double step = run.steps.Mean();
     const WorldCount after = CountOf(world);
 
-    // Stepped in the same frames, the copy loses its data from the caches to the rest of the frame, as the
+    // Stepped in the same frames, the copies lose their data from the caches to the rest of the frame, as the
     // game's world does.
     run.Forget();
-    run.alongside = &bare;
+    run.alongside = {bare[0].get(), bare[1].get()};
     run.driver.Frames(measuredFrames);
-    run.alongside = nullptr;
-    fmt::print("  load {:.0f} ms; physics step {:.3f} ms\n", loadTime, step);
-    fmt::print(
-        "  bare Box2D alone {:.3f} ms; in the same frames {:.3f} ms, while the game's took {:.3f} ms\n",
-        alone.milliseconds, run.alongsideSteps.Mean(), run.steps.Mean());
+    run.alongside = {};
     const auto describe = [](const WorldCount& from, const WorldCount& to) {
         return fmt::format("{} bodies, awake {} then {}, contacts {} then {}, {} hinges", from.bodies,
                            from.awake, to.awake, from.contacts, to.contacts, from.joints);
     };
-    fmt::print("  game: {}\n  bare: {}\n", describe(before, after), describe(alone.start, alone.end));
-    // The copy keeps awake what was awake when it was made, so that the two steps above need not do the same
-    // work.
+    fmt::print("  load {:.0f} ms; physics step {:.3f} ms; {}\n", loadTime, step, describe(before, after));
     const WorldCount gameTo = CountOf(world);
-    const WorldCount bareTo = bare.Count();
-    fmt::print(
-        "  in the same frames: game awake {} then {}, contacts {}; bare awake {} then {}, contacts {}\n",
-        after.awake, gameTo.awake, gameTo.contacts, bareFrom.awake, bareTo.awake, bareTo.contacts);
+    fmt::print("  in the frames below, the game's step {:.3f} ms, awake {} then {}\n", run.steps.Mean(),
+               after.awake, gameTo.awake);
+    for (size_t i = 0; i < sleeps.size(); ++i) {
+        fmt::print(
+            "  bare Box2D, {}: alone {:.3f} ms, awake {} then {}; in the same frames {:.3f} ms, awake {} "
+            "then {}\n",
+            sleeps[i] == Sleep::KeepAwake ? "what was awake kept awake" : "left to sleep",
+            alone[i].milliseconds, alone[i].start.awake, alone[i].end.awake, run.alongsideSteps[i].Mean(),
+            bareFrom[i].awake, bare[i]->Count().awake);
+    }
     const double leaving = CpuMilliseconds();
     Scenes::LoadNow(scenes::home);
     fmt::print("  leaving the map {:.0f} ms\n", CpuMilliseconds() - leaving);

@@ -45,7 +45,11 @@ struct BareStep {
 /// contacts between the same pairs, but none of the game's work around a step.
 class BareWorld {
 public:
-    explicit BareWorld(b2World& source);
+    /// The game keeps some bodies awake by moving them, or what rides on them, which a copy cannot: it either
+    /// keeps awake all that were awake, and does more work than the game, or lets them sleep, and does less.
+    enum class Sleep { KeepAwake, Natural };
+
+    BareWorld(b2World& source, Sleep sleep);
     ~BareWorld();
 
     /// Gives its processor time.
@@ -58,6 +62,6 @@ private:
 };
 
 /// Steps a copy over and over, which keeps it in the processor's caches.
-BareStep BareStepMilliseconds(b2World& source, int steps);
+BareStep BareStepMilliseconds(b2World& source, int steps, BareWorld::Sleep sleep);
 
 }  // namespace bench
