@@ -35,7 +35,7 @@ void Canvas::Awake() {
     RectTransform& rect = GetRectTransform();
     if (!transform->Parent() || !transform->Parent()->GetComponentInParent<Canvas>()) {
         rect._fillsScreen = true;
-        rect.Sync();
+        rect.Resync();
         Service<Interface>().Add(*this);
     }
 }
