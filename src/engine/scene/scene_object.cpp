@@ -48,6 +48,7 @@ Component& SceneObject::AddComponent(const ComponentType& type,
         throw DataError(type.name + " is only a base of other components");
     }
     Component& added = *_components.emplace_back(type.create());
+    ++_componentsVersion;
     if (!transform) {
         transform = static_cast<Transform*>(&added);
     }

@@ -47,6 +47,8 @@ public:
     Component& AddComponent(const ComponentType& type, const std::function<void(Component&)>& prepare = {});
     /// The transform first. Adding a component invalidates the span.
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+    /// Changes whenever a component is added or removed.
+    uint32_t ComponentsVersion() const { return _componentsVersion; }
 
     const TypeInfo& GetType() const override;
     std::string Label() const override;
@@ -58,6 +60,7 @@ private:
     const SceneObject* OwnObject() const { return this; }
 
     std::vector<std::unique_ptr<Component>> _components;
+    uint32_t _componentsVersion = 0;
     size_t _slot = 0;  ///< Its place in the world's list of objects.
     Layer _layer;
     bool _activeSelf = true;

@@ -196,6 +196,7 @@ void World::Bury() {
                 End(*component);
                 component->Retire();
                 Service<Scheduler>().Sweep();
+                ++component->object->_componentsVersion;
                 std::erase_if(component->object->_components,
                               [&](const auto& own) { return own.get() == component; });
             }

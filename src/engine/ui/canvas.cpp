@@ -1,11 +1,25 @@
 #include "engine/ui/canvas.h"
 
+#include <unordered_map>
+
 #include "engine/scene/application.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
+
+/// Whether components of a type arrange anything. It is asked once a type, since most components arrange
+/// nothing, and a failed cast to the interface is slow.
+bool Arranges(const Component& component) {
+    static std::unordered_map<const ComponentType*, bool> known;
+    const auto [found, isNew] = known.try_emplace(&component.GetComponentType());
+    if (isNew) {
+        found->second = dynamic_cast<const ILayoutController*>(&component) != nullptr;
+    }
+    return found->second;
+}
 
 void ArrangeBelow(SceneObject& object, int axis) {
     // By index, since a layout may give an object the rectangle that it lacks.
@@ -13,9 +27,8 @@ void ArrangeBelow(SceneObject& object, int axis) {
         Component& component = *object.Components()[i];
         if (typeid(component) == typeid(RectTransform)) {
             static_cast<RectTransform&>(component).LocalRect();
-        } else if (auto* layout = dynamic_cast<ILayoutController*>(&component);
-                   layout && component.IsRunning()) {
-            layout->Arrange(axis);
+        } else if (Arranges(component) && component.IsRunning()) {
+            dynamic_cast<ILayoutController&>(component).Arrange(axis);
         }
     }
     for (Transform* child : object.transform->Children()) {
@@ -35,7 +48,7 @@ void Canvas::Awake() {
     RectTransform& rect = GetRectTransform();
     if (!transform->Parent() || !transform->Parent()->GetComponentInParent<Canvas>()) {
         rect._fillsScreen = true;
-        rect.Sync();
+        rect.Resync();
         Service<Interface>().Add(*this);
     }
 }

@@ -76,7 +76,7 @@ void RectTransform::SetAnchor(Anchor anchor) {
     _anchorMax = preset.max;
     _pivot = preset.Center();
     _sizeDelta *= Vec2(1) - preset.Size();
-    Sync();
+    Resync();
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
@@ -143,11 +143,28 @@ void RectTransform::Change(Vec2& field, Vec2 value) {
     }
     Sync();
     if (std::exchange(field, value) != value) {
-        Sync();
+        Resync();
     }
 }
 
+uint64_t RectTransform::ShapeChanges() {
+    if (App().screenSize != _screenSeen) {
+        _screenSeen = App().screenSize;
+        ++_shapeChanges;
+    }
+    return _shapeChanges;
+}
+
+// Its own fields change only through the setters, which resync at once, and a new rectangle of the parent's
+// is passed down at once; what is left is the transform, with those above it, and the shape changes. A root
+// that fills the screen is placed in the world, and so is always placed again.
 void RectTransform::Sync() const {
+    if (_fillsScreen || _shapeSeen != ShapeChanges() || _transformSeen != transform->Version()) {
+        Resync();
+    }
+}
+
+void RectTransform::Resync() const {
     RectTransform* parent = _fillsScreen ? nullptr : Parent();
     const Rect parentRect = parent ? parent->LocalRect() : Rect();
     const Vec2 position = transform->LocalPosition();
@@ -172,12 +189,15 @@ void RectTransform::Fit(const Rect& parentRect) const {
         transform->SetLocalPosition(AnchorPoint(parentRect) + _anchoredPosition);
     }
     _placedAt = transform->LocalPosition();
+    // Before the children, which ask for this rectangle as they are placed.
+    _transformSeen = transform->Version();
+    _shapeSeen = ShapeChanges();
 
     const Rect rect{-size * _pivot, size * (Vec2(1) - _pivot)};
     if (std::exchange(_rect, rect) != rect) {
         for (const Transform* child : transform->Children()) {
             if (const auto* below = child->GetComponent<RectTransform>()) {
-                below->Sync();
+                below->Resync();
             }
         }
     }

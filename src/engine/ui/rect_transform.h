@@ -67,8 +67,11 @@ protected:
 /// changes the anchored position, and the reverse. Every getter is up to date when asked.
 class RectTransform final : public Component {
 public:
+    RectTransform() { ++_shapeChanges; }
+    ~RectTransform() override { ++_shapeChanges; }
+
     static void Describe(Type<RectTransform>& type);
-    void Awake() override { Sync(); }
+    void Awake() override { Resync(); }
 
     /// The object's own. One that has none is given one that fills its parent.
     static RectTransform& Of(SceneObject& object);
@@ -117,8 +120,13 @@ private:
     friend class Canvas;
 
     void Change(Vec2& field, Vec2 value);
-    /// Takes in what has happened to the transform and the parents, then places this and what it holds.
+    /// Resyncs unless nothing that it depends on can have changed since the last time.
     void Sync() const;
+    /// Takes in what has happened to the transform and the parents, then places this and what it holds.
+    void Resync() const;
+    /// Counts the changes that may reshape a rectangle without touching it or its transform: a new size of
+    /// the screen, and a rectangle that appears or goes, which changes its children's parent.
+    static uint64_t ShapeChanges();
     void Fit(const Rect& parentRect) const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
 
@@ -134,6 +142,11 @@ private:
     mutable Rect _parentRect;
     mutable Vec2 _placedAt{0};  ///< The local position that the transform was last given.
     mutable Ref<RectTransform> _parent;
+    mutable uint32_t _transformSeen = 0;  ///< The transform's version when it was last synced.
+    mutable uint64_t _shapeSeen = 0;      ///< `ShapeChanges` then; zero before the first time.
+
+    static inline uint64_t _shapeChanges = 1;
+    static inline Vec2Int _screenSeen{0};
 };
 
 /// The base of components that work on their object's rectangle.

@@ -1,4 +1,6 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 
@@ -71,4 +73,15 @@ TEST_F(LayoutTest, NestedGroupsAndWrappedTextSettleInOneFrame) {
     EXPECT_THAT(Box("Grid/Third"), ElementsAre(10, 60, 150, 50));
     EXPECT_THAT(GroupSize(), IsNear(Vec2(330, 310), 0.1));
     EXPECT_EQ(note.Layout().Scale(), 1);
+}
+
+// In one frame one component goes and another comes, which leaves the group with as many as it had.
+TEST_F(LayoutTest, AGroupFindsAFitterThatTakesAnotherComponentsPlace) {
+    Show(R"({"RectTransform": {"size": [200, 50]}, "Image": {}, "ColumnLayout": {},
+        "children": [{"name": "Tall", "RectTransform": {"size": [200, 120]}}]})");
+    SceneObject& group = *_group->object;
+    Destroy(*group.GetComponent<Image>());
+    group.AddComponent<ContentSizeFitter>([](ContentSizeFitter& fitter) { fitter.fitHeight = true; });
+    Frames(1);
+    EXPECT_THAT(Box("Tall"), ElementsAre(0, 0, 200, 120));
 }

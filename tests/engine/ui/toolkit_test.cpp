@@ -83,6 +83,25 @@ TEST_F(Toolkit, RectanglesAndTransformsStayInStepAtAnyWindowSize) {
     EXPECT_THAT(corner.AnchoredPosition(), IsNear(Vec2(-890, -540), 0.01));
 }
 
+// A rectangle that was laid out before is asked first, before anything above it has been read again.
+TEST_F(Toolkit, ARectangleFollowsANewParentAndARectangleGivenToOrTakenFromOne) {
+    Screen(R"({"name": "Small", "RectTransform": {"size": [200, 100]}, "children": [
+            {"name": "Middle", "RectTransform": {"anchor": "Stretch"}, "children": [
+              {"name": "Leaf", "RectTransform": {"anchor": "Stretch", "margins": 10}}]}]},
+        {"name": "Large", "RectTransform": {"size": [800, 400]}},
+        {"name": "Bare", "children": [{"name": "Dot", "RectTransform": {"anchor": "Stretch", "margins": 5}}]})");
+    EXPECT_THAT(The("Leaf").Size(), IsNear(Vec2(180, 80), 0.01));
+    EXPECT_THAT(The("Dot").Size(), IsNear(Vec2(0), 0.01));
+
+    The("Middle").transform->SetParent(The("Large").transform, Transform::Keep::LocalPose);
+    EXPECT_THAT(The("Leaf").Size(), IsNear(Vec2(780, 380), 0.01));
+    RectTransform& given = RectTransform::Of(*The<Transform>("Bare").object);
+    EXPECT_THAT(The("Dot").Size(), IsNear(Vec2(App().screenSize) / Canvas::ScaleFactor() - Vec2(10), 0.01));
+    Destroy(given);
+    Frames(1);
+    EXPECT_THAT(The("Dot").Size(), IsNear(Vec2(0), 0.01));
+}
+
 TEST_F(Toolkit, PointersFindWhatIsOnTopAndUnclipped) {
     Screen(R"({"name": "Mask", "RectTransform": {}, "ClipMask": {}, "children": [
             {"name": "Wide", "RectTransform": {"size": [900, 50]}, "Image": {}},

@@ -28,8 +28,11 @@ float LayoutGroup::PreferredSize(int axis) {
 
 void LayoutGroup::Arrange(int axis) {
     // The group's own size comes first, whatever the order of the components.
-    if (auto* fitter = GetComponent<ContentSizeFitter>()) {
-        fitter->Arrange(axis);
+    if (std::exchange(_componentsSeen, object->ComponentsVersion()) != object->ComponentsVersion()) {
+        _fitter = GetComponent<ContentSizeFitter>();
+    }
+    if (_fitter) {
+        _fitter->Arrange(axis);
     }
     Gather(axis);
     const Rect area = padding.Inset(GetRectTransform().LocalRect());
@@ -65,7 +68,7 @@ void LayoutGroup::UpdateSlots() {
     }
     for (Slot& slot : _slots) {
         const SceneObject& child = *slot.child->object;
-        if (std::exchange(slot.componentCount, child.Components().size()) != child.Components().size()) {
+        if (std::exchange(slot.componentsSeen, child.ComponentsVersion()) != child.ComponentsVersion()) {
             slot.rect = child.GetComponent<RectTransform>();
             slot.element = child.GetComponent<LayoutElement>();
             slot.fitter = child.GetComponent<ContentSizeFitter>();

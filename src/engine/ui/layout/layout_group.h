@@ -43,7 +43,7 @@ private:
     /// What is remembered of a child, so that an unchanged one costs no search and is not placed again.
     struct Slot {
         Ref<Transform> child;
-        size_t componentCount = 0;
+        uint32_t componentsSeen = -1u;
         Ref<RectTransform> rect;
         Ref<LayoutElement> element;
         Ref<ContentSizeFitter> fitter;
@@ -56,6 +56,8 @@ private:
     /// Fills `_taking` and `_extents`.
     void Gather(int axis);
 
+    Ref<ContentSizeFitter> _fitter;  ///< Its own, looked for again when its object's components change.
+    uint32_t _componentsSeen = -1u;
     std::vector<Slot> _slots;
     std::vector<Slot*> _taking;
     std::vector<Extent> _extents;
