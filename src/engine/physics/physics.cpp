@@ -60,6 +60,16 @@ void VisitOverlaps(Vec2 center, float radius, LayerMask layers, Triggers trigger
 
 }  // namespace
 
+bool Physics::IsAnyNear(const Rect& area, LayerMask layers, Triggers triggers) {
+    if (!IsFinite(area.min) || !IsFinite(area.max)) {
+        return true;
+    }
+    PhysicsWorld& world = Service<PhysicsWorld>();
+    world.Refresh();
+    return world.index.IsAnyWithin(area,
+                                   [&](const Proxy& proxy) { return IsWanted(proxy, layers, triggers); });
+}
+
 RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
                             Triggers triggers) {
     RaycastHit nearest;

@@ -41,6 +41,11 @@ public:
         return Raycast(from, to - from, Distance(from, to), layers, triggers);
     }
 
+    /// Whether any collider, by its loose bounds, reaches into the area. Where none does, nothing there can
+    /// be hit or overlapped, which one search tells.
+    static bool IsAnyNear(const Rect& area, LayerMask layers = LayerMask::All(),
+                          Triggers triggers = Triggers::Hit);
+
     /// Overlaps are ordered by z, the nearest first, then by age. These two give the first, or null.
     static Collider* OverlapCircle(Vec2 center, float radius, LayerMask layers = LayerMask::All(),
                                    Triggers triggers = Triggers::Hit);

@@ -33,6 +33,14 @@ public:
         _tree.Query(&visitor, ToBox(area));
     }
 
+    /// Whether `accept` takes any of those within the area; it stops at the first.
+    template <class Accept>
+    bool IsAnyWithin(const Rect& area, Accept accept) const {
+        Finder<Accept> finder{_tree, accept};
+        _tree.Query(&finder, ToBox(area));
+        return finder.found;
+    }
+
     /// The two points must differ.
     template <class Visit>
     void VisitAlong(Vec2 from, Vec2 to, Visit visit) const {
@@ -53,6 +61,18 @@ private:
         float RayCastCallback(const b2RayCastInput& ray, int node) {
             QueryCallback(node);
             return ray.maxFraction;
+        }
+    };
+
+    template <class Accept>
+    struct Finder {
+        const b2DynamicTree& tree;
+        Accept& accept;
+        bool found = false;
+
+        bool QueryCallback(int node) {
+            found = accept(*static_cast<const Proxy*>(tree.GetUserData(node)));
+            return !found;
         }
     };
 

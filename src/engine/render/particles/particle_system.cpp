@@ -274,8 +274,15 @@ bool ParticleSystem::Move(Particle& particle, float seconds) {
 
 bool ParticleSystem::Hits(Vec2 from, Vec2 to) {
     const Affine map = space == ParticleSpace::Local ? transform->Matrix() : Affine();
+    const Vec2 start = map.Point(from);
     const Vec2 end = map.Point(to);
-    const Collider* hit = Physics::Linecast(map.Point(from), end, collidesWith, Triggers::Skip).collider;
+    // Most particles fly in the open, which one search tells. The margin covers the rounding of the cast.
+    constexpr float margin = 0.05f;
+    if (!Physics::IsAnyNear(Rect{glm::min(start, end), glm::max(start, end)}.Grown(margin), collidesWith,
+                            Triggers::Skip)) {
+        return false;
+    }
+    const Collider* hit = Physics::Linecast(start, end, collidesWith, Triggers::Skip).collider;
     if (!hit) {
         // A collider that moves may have swallowed the particle, and no ray hits what it starts in.
         hit = Physics::OverlapPoint(end, collidesWith, Triggers::Skip);
