@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float shortestCycle = 0.05f;
+/// How far a test for collisions may see past a particle's path, by rounding.
+constexpr float castRounding = 0.05f;
 constexpr float catchUpStep = 0.1f;
 /// An emitter that goes further in one frame has been put somewhere else, and leaves no trail.
 constexpr float longestTrail = 5;
@@ -175,10 +177,27 @@ Rect ParticleSystem::Reach() const {
 
 void ParticleSystem::Simulate(float seconds) {
     _extent = Rect::Empty();
+    // All move first, so that one search can tell when none of their paths comes near a collider.
+    const Affine map = space == ParticleSpace::Local ? transform->Matrix() : Affine();
+    Rect paths = Rect::Empty();
+    _starts.clear();
     size_t kept = 0;
     for (Particle& particle : _particles) {
-        if (Move(particle, seconds)) {
+        const Vec2 start = particle.position;
+        if (Drift(particle, seconds)) {
             _particles[kept++] = particle;
+            _starts.push_back(start);
+            paths.Include(map.Point(start));
+            paths.Include(map.Point(particle.position));
+        }
+    }
+    _particles.resize(kept);
+    const bool mayHit = collidesWith != LayerMask() && kept > 0 &&
+                        Physics::IsAnyNear(paths.Grown(castRounding), collidesWith, Triggers::Skip);
+    kept = 0;
+    for (size_t i = 0; i < _particles.size(); ++i) {
+        if (Land(_particles[i], _starts[i], mayHit)) {
+            _particles[kept++] = _particles[i];
         }
     }
     _particles.resize(kept);
@@ -250,6 +269,11 @@ void ParticleSystem::Spawn(Vec2 worldShift, float age) {
 }
 
 bool ParticleSystem::Move(Particle& particle, float seconds) {
+    const Vec2 start = particle.position;
+    return Drift(particle, seconds) && Land(particle, start, collidesWith != LayerMask());
+}
+
+bool ParticleSystem::Drift(Particle& particle, float seconds) {
     particle.age += seconds;
     if (particle.age >= particle.life) {
         return false;
@@ -257,12 +281,15 @@ bool ParticleSystem::Move(Particle& particle, float seconds) {
     const bool isLocal = space == ParticleSpace::Local;
     const Vec2 down =
         isLocal && gravity != 0 ? Normalized(transform->Matrix().Inverse().Vector({0, -1})) : Vec2(0, -1);
-    const Vec2 from = particle.position;
     const Vec2 before = particle.velocity;
     particle.velocity = (before + down * (gravity * seconds)) / (1 + drag * seconds);
     particle.position += (before + particle.velocity) * (seconds / 2);
     particle.angle += particle.spin * seconds;
-    if (collidesWith != LayerMask() && Hits(from, particle.position)) {
+    return true;
+}
+
+bool ParticleSystem::Land(const Particle& particle, Vec2 from, bool mayHit) {
+    if (mayHit && Hits(from, particle.position)) {
         return false;
     }
     const Vec2 extent = ExtentOf(particle);
@@ -276,10 +303,9 @@ bool ParticleSystem::Hits(Vec2 from, Vec2 to) {
     const Affine map = space == ParticleSpace::Local ? transform->Matrix() : Affine();
     const Vec2 start = map.Point(from);
     const Vec2 end = map.Point(to);
-    // Most particles fly in the open, which one search tells. The margin covers the rounding of the cast.
-    constexpr float margin = 0.05f;
-    if (!Physics::IsAnyNear(Rect{glm::min(start, end), glm::max(start, end)}.Grown(margin), collidesWith,
-                            Triggers::Skip)) {
+    // Most particles fly in the open, which one search tells.
+    if (!Physics::IsAnyNear(Rect{glm::min(start, end), glm::max(start, end)}.Grown(castRounding),
+                            collidesWith, Triggers::Skip)) {
         return false;
     }
     const Collider* hit = Physics::Linecast(start, end, collidesWith, Triggers::Skip).collider;

@@ -122,11 +122,16 @@ private:
     void Spawn(Vec2 worldShift, float age);
     /// False where the particle has died.
     bool Move(Particle& particle, float seconds);
+    /// Ages and moves it, and gives false once its life is over.
+    bool Drift(Particle& particle, float seconds);
+    /// False where it struck something on its way from `from`; otherwise takes it into the extent.
+    bool Land(const Particle& particle, Vec2 from, bool mayHit);
     bool Hits(Vec2 from, Vec2 to);
     Vec2 ExtentOf(const Particle& particle) const;
 
     std::vector<Particle> _particles;
     std::vector<Ref<SceneObject>> _struck;
+    std::vector<Vec2> _starts;  ///< Of the particles' paths in a frame.
     RandomStream _random;
     Rect _extent = Rect::Empty();  ///< Around the particles, in their own space.
     Vec2 _lastPosition{0};
