@@ -49,7 +49,8 @@ b2Body* CopyBody(b2Body& body, b2World& world, BareWorld::Sleep sleep) {
     definition.fixedRotation = body.IsFixedRotation();
     definition.bullet = body.IsBullet();
     definition.allowSleep =
-        body.IsSleepingAllowed() && (sleep == BareWorld::Sleep::Natural || !body.IsAwake());
+        body.IsSleepingAllowed() &&
+        (sleep == BareWorld::Sleep::Natural || (sleep == BareWorld::Sleep::KeepAwake && !body.IsAwake()));
     definition.awake = body.IsAwake();
     definition.enabled = body.IsEnabled();
     b2Body* copy = world.CreateBody(&definition);
@@ -78,10 +79,12 @@ WorldCount CountOf(const b2World& world) {
 }
 
 BareWorld::BareWorld(b2World& source, Sleep sleep)
-    : _filter(std::make_unique<SameFilter>(source.GetContactManager().m_contactFilter)),
+    : _source(source),
+      _sleep(sleep),
+      _filter(std::make_unique<SameFilter>(source.GetContactManager().m_contactFilter)),
       _world(std::make_unique<b2World>(source.GetGravity())) {
     _world->SetContactFilter(_filter.get());
-    std::unordered_map<const b2Body*, b2Body*> copies;
+    auto& copies = _copies;
     for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
         copies[body] = CopyBody(*body, *_world, sleep);
     }
@@ -105,8 +108,29 @@ BareWorld::BareWorld(b2World& source, Sleep sleep)
 
 BareWorld::~BareWorld() = default;
 
+// Bodies that the game has made since are left out; one that took the place of another in memory stands in
+// for it.
+void BareWorld::Mirror() {
+    for (const b2Body* body = _source.GetBodyList(); body; body = body->GetNext()) {
+        const auto found = _copies.find(body);
+        if (found == _copies.end() || body->GetType() == b2_staticBody) {
+            continue;
+        }
+        b2Body& copy = *found->second;
+        if (body->GetType() == b2_kinematicBody) {
+            copy.SetTransform(body->GetPosition(), body->GetAngle());
+            copy.SetLinearVelocity(body->GetLinearVelocity());
+            copy.SetAngularVelocity(body->GetAngularVelocity());
+        }
+        copy.SetAwake(body->IsAwake());
+    }
+}
+
 double BareWorld::Step() {
     using engine::PhysicsWorld;
+    if (_sleep == Sleep::Mirrored) {
+        Mirror();
+    }
     const double began = CpuMilliseconds();
     _world->Step(engine::Time::step, PhysicsWorld::velocityIterations, PhysicsWorld::positionIterations);
     return CpuMilliseconds() - began;

@@ -31,8 +31,8 @@ class Run {
 public:
     Samples frames, waits, steps, allocations, drawCalls;
     /// Stepped after the game's world in every frame, while they are set.
-    std::array<BareWorld*, 2> alongside{};
-    std::array<Samples, 2> alongsideSteps;
+    std::array<BareWorld*, 3> alongside{};
+    std::array<Samples, 3> alongsideSteps;
     drive::Driver driver{[this] { Frame(); }, [](std::string_view) {}};
 
     Run() {
@@ -146,12 +146,15 @@ void MeasureMap(int count) {
     b2World& world = Service<PhysicsWorld>().native;
     const WorldCount before = CountOf(world);
     using Sleep = BareWorld::Sleep;
-    const std::array sleeps{Sleep::KeepAwake, Sleep::Natural};
-    std::array<BareStep, 2> alone;
+    const std::array sleeps{Sleep::KeepAwake, Sleep::Natural, Sleep::Mirrored};
+    std::array<BareStep, 3> alone;
     std::vector<std::unique_ptr<BareWorld>> bare;
-    std::array<WorldCount, 2> bareFrom;
+    std::array<WorldCount, 3> bareFrom;
     for (size_t i = 0; i < sleeps.size(); ++i) {
-        alone[i] = BareStepMilliseconds(world, measuredFrames, sleeps[i]);
+        // Alone, the mirrored copy would take from a game that stands still.
+        if (sleeps[i] != Sleep::Mirrored) {
+            alone[i] = BareStepMilliseconds(world, measuredFrames, sleeps[i]);
+        }
         bare.push_back(std::make_unique<BareWorld>(world, sleeps[i]));
         bare[i]->Step();
         bareFrom[i] = bare[i]->Count();
@@ -163,7 +166,7 @@ void MeasureMap(int count) {
     // Stepped in the same frames, the copies lose their data from the caches to the rest of the frame, as the
     // game's world does.
     run.Forget();
-    run.alongside = {bare[0].get(), bare[1].get()};
+    run.alongside = {bare[0].get(), bare[1].get(), bare[2].get()};
     run.driver.Frames(measuredFrames);
     run.alongside = {};
     const auto describe = [](const WorldCount& from, const WorldCount& to) {
@@ -175,12 +178,14 @@ void MeasureMap(int count) {
     fmt::print("  in the frames below, the game's step {:.3f} ms, awake {} then {}\n", run.steps.Mean(),
                after.awake, gameTo.awake);
     for (size_t i = 0; i < sleeps.size(); ++i) {
-        fmt::print(
-            "  bare Box2D, {}: alone {:.3f} ms, awake {} then {}; in the same frames {:.3f} ms, awake {} "
-            "then {}\n",
-            sleeps[i] == Sleep::KeepAwake ? "what was awake kept awake" : "left to sleep",
-            alone[i].milliseconds, alone[i].start.awake, alone[i].end.awake, run.alongsideSteps[i].Mean(),
-            bareFrom[i].awake, bare[i]->Count().awake);
+        const std::string byItself =
+            sleeps[i] == Sleep::Mirrored
+                ? std::string()
+                : fmt::format("alone {:.3f} ms, awake {} then {}; ", alone[i].milliseconds,
+                              alone[i].start.awake, alone[i].end.awake);
+        fmt::print("  bare Box2D, {}: {}in the same frames {:.3f} ms, awake {} then {}\n",
+                   std::array{"what was awake kept awake", "left to sleep", "awake as the game's"}[i],
+                   byItself, run.alongsideSteps[i].Mean(), bareFrom[i].awake, bare[i]->Count().awake);
     }
     const double leaving = CpuMilliseconds();
     Scenes::LoadNow(scenes::home);

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+class b2Body;
 class b2ContactFilter;
 class b2World;
 
@@ -46,19 +48,26 @@ struct BareStep {
 class BareWorld {
 public:
     /// The game keeps some bodies awake by moving them, or what rides on them, which a copy cannot: it either
-    /// keeps awake all that were awake, and does more work than the game, or lets them sleep, and does less.
-    enum class Sleep { KeepAwake, Natural };
+    /// keeps awake all that were awake, and does more work than the game, or lets them sleep, and does less;
+    /// or, before each step, it takes from the game which bodies are awake and where its moving platforms
+    /// are.
+    enum class Sleep { KeepAwake, Natural, Mirrored };
 
     BareWorld(b2World& source, Sleep sleep);
     ~BareWorld();
 
-    /// Gives its processor time.
+    /// Gives its processor time, without that of mirroring the game.
     double Step();
     WorldCount Count() const;
 
 private:
+    void Mirror();
+
+    b2World& _source;
+    Sleep _sleep;
     std::unique_ptr<b2ContactFilter> _filter;
     std::unique_ptr<b2World> _world;
+    std::unordered_map<const b2Body*, b2Body*> _copies;
 };
 
 /// Steps a copy over and over, which keeps it in the processor's caches.
