@@ -84,9 +84,8 @@ BareWorld::BareWorld(b2World& source, Sleep sleep)
       _filter(std::make_unique<SameFilter>(source.GetContactManager().m_contactFilter)),
       _world(std::make_unique<b2World>(source.GetGravity())) {
     _world->SetContactFilter(_filter.get());
-    auto& copies = _copies;
     for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
-        copies[body] = CopyBody(*body, *_world, sleep);
+        _copies[body] = CopyBody(*body, *_world, sleep);
     }
     for (b2Joint* joint = source.GetJointList(); joint; joint = joint->GetNext()) {
         if (joint->GetType() != e_revoluteJoint) {
@@ -94,8 +93,8 @@ BareWorld::BareWorld(b2World& source, Sleep sleep)
         }
         auto& hinge = *static_cast<b2RevoluteJoint*>(joint);
         b2RevoluteJointDef definition;
-        definition.bodyA = copies.at(hinge.GetBodyA());
-        definition.bodyB = copies.at(hinge.GetBodyB());
+        definition.bodyA = _copies.at(hinge.GetBodyA());
+        definition.bodyB = _copies.at(hinge.GetBodyB());
         definition.localAnchorA = hinge.GetLocalAnchorA();
         definition.localAnchorB = hinge.GetLocalAnchorB();
         definition.referenceAngle = hinge.GetReferenceAngle();

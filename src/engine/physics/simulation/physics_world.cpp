@@ -132,11 +132,7 @@ void PhysicsWorld::Solve() {
 
     // What lay still until now goes through the rest of the step as it would have, had it been visited all
     // along.
-    // Box2D wakes what an awake body meets, or is joined to, without a word. A static body's flag says
-    // nothing.
-    WakeIf([](const Resting& resting) {
-        return resting.native->GetType() != b2_staticBody && resting.native->IsAwake();
-    });
+    WakeIf([](const Resting& resting) { return Rig::IsAwake(*resting.native); });
     TakeWoken();
     for (size_t i = 0; i < busyRigs.size(); ++i) {
         busyRigs[i]->Finish();

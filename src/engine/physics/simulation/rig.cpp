@@ -119,7 +119,7 @@ void Rig::OnTransformChanged() {
 /// Body take part in whatever Box2D does, so their rigs never rest.
 bool Rig::CanRest() const {
     if (!_isPrepared || !_native || _proxies.empty() || _native->GetJointList() ||
-        (_twin && _twin->GetJointList()) || (_native->GetType() != b2_staticBody && _native->IsAwake())) {
+        (_twin && _twin->GetJointList()) || IsAwake(*_native)) {
         return false;
     }
     return lastTravel == Vec2(0) && shift == Vec2(0) && keptShift == Vec2(0) && leaving.linear == Vec2(0) &&

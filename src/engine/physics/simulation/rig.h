@@ -66,6 +66,11 @@ public:
     void MarkBusy();
     bool IsBusy() const { return _isBusy; }
     bool IsResting() const { return _restIndex >= 0; }
+    /// Whether Box2D has this body awake. Box2D wakes what an awake body meets, or is joined to, without a
+    /// word; a static body's flag says nothing.
+    static bool IsAwake(const b2Body& native) {
+        return native.GetType() != b2_staticBody && native.IsAwake();
+    }
 
     void AddForce(Vec2 force, float torque);
     void SetDestination(Vec2 position);
