@@ -20,6 +20,7 @@ bool IsInFront(const Collider* a, const Collider* b) {
            std::pair(b->transform->Position().z, Proxy::Of(*b)->id);
 }
 
+/// `visit` gives the distance beyond which it wants no more hits.
 template <class Visit>
 void VisitHits(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Triggers triggers,
                Visit visit) {
@@ -32,15 +33,20 @@ void VisitHits(Vec2 origin, Vec2 direction, float distance, LayerMask layers, Tr
     }
     PhysicsWorld& world = Service<PhysicsWorld>();
     world.Refresh();
+    // A shape's box is loose around it, so one at the same distance as the nearest is not left out.
+    constexpr float slack = 0.01f;
+    float wanted = 1;
     world.index.VisitAlong(origin, end, [&](const Proxy& proxy) {
         if (!IsWanted(proxy, layers, triggers)) {
-            return;
+            return wanted;
         }
         const Vec2 localDirection = proxy.toWorld.Inverse().Vector(direction);
         if (const auto hit = proxy.figure.Raycast(proxy.ToLocal(origin), localDirection, distance)) {
-            visit(RaycastHit{&proxy.collider, origin + direction * hit->distance,
-                             proxy.toWorld.Vector(hit->normal), hit->distance});
+            const float farthest = visit(RaycastHit{&proxy.collider, origin + direction * hit->distance,
+                                                    proxy.toWorld.Vector(hit->normal), hit->distance});
+            wanted = std::min(wanted, (farthest + slack) / distance);
         }
+        return wanted;
     });
 }
 
@@ -77,6 +83,7 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
         if (!nearest || IsNearer(hit, nearest)) {
             nearest = hit;
         }
+        return nearest.distance;
     });
     return nearest;
 }
@@ -88,6 +95,7 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
         if ((!nearest || IsNearer(hit, nearest)) && accepts(*hit.collider)) {
             nearest = hit;
         }
+        return nearest ? nearest.distance : Figure::farthest;
     });
     return nearest;
 }
@@ -96,7 +104,10 @@ void Physics::RaycastAll(std::vector<RaycastHit>& found, Vec2 origin, Vec2 direc
                          LayerMask layers, Triggers triggers) {
     found.clear();
     VisitHits(origin, direction, distance, layers, triggers,
-              [&](const RaycastHit& hit) { found.push_back(hit); });
+              [&](const RaycastHit& hit) {
+                  found.push_back(hit);
+                  return Figure::farthest;
+              });
     std::ranges::sort(found, IsNearer);
 }
 

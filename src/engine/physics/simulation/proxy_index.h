@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/physics/simulation/native.h"
@@ -41,11 +43,12 @@ public:
         return finder.found;
     }
 
-    /// The two points must differ.
+    /// The two points must differ. `visit` gives the share of the way, from 0 to 1, that it still wants
+    /// searched; those that lie wholly beyond it may be left out.
     template <class Visit>
     void VisitAlong(Vec2 from, Vec2 to, Visit visit) const {
-        Visitor<Visit> visitor{_tree, visit};
-        _tree.RayCast(&visitor, {ToNative(from), ToNative(to), 1});
+        Caster<Visit> caster{_tree, visit};
+        _tree.RayCast(&caster, {ToNative(from), ToNative(to), 1});
     }
 
 private:
@@ -58,9 +61,17 @@ private:
             visit(*static_cast<Proxy*>(tree.GetUserData(node)));
             return true;
         }
+    };
+
+    template <class Visit>
+    struct Caster {
+        const b2DynamicTree& tree;
+        Visit& visit;
+
         float RayCastCallback(const b2RayCastInput& ray, int node) {
-            QueryCallback(node);
-            return ray.maxFraction;
+            const float wanted = visit(*static_cast<Proxy*>(tree.GetUserData(node)));
+            // Box2D takes what this gives as the new length, and stops at 0.
+            return std::max(std::min(wanted, ray.maxFraction), std::numeric_limits<float>::min());
         }
     };
 
