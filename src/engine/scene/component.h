@@ -81,6 +81,8 @@ public:
     void StopRoutines();
 
     const ComponentType& GetComponentType() const { return *_type; }
+    /// See `detail::classKey`.
+    const void* ClassKey() const { return _classKey; }
     const TypeInfo& GetType() const final;
     std::string Label() const final;
 
@@ -103,6 +105,7 @@ private:
     void SetObjectActive(bool active);
 
     const ComponentType* _type = nullptr;
+    const void* _classKey = nullptr;
     std::array<uint32_t, 3> _updateSlots{};  ///< Its places in the world's three update lists.
     bool _enabled = true;
     bool _awake = false;

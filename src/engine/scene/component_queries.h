@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -18,11 +19,27 @@ enum class Scope { Object, Children, Parents, Scene };
 void VisitComponents(const SceneObject* start, Scope scope, Inactive inactive,
                      bool (*visit)(Component&, void*), void* context);
 
+/// One address for each class of component. A component of a final class is told by it, which is much
+/// cheaper than a dynamic cast, and searches for one are among the commonest calls of all.
+template <class T>
+inline constexpr char classKey = 0;
+
+template <class T, class Any>
+T* Cast(Any& component) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_final_v<Plain>) {
+        if (const void* key = component.ClassKey()) {
+            return key == &classKey<Plain> ? static_cast<T*>(&component) : nullptr;
+        }
+    }
+    return dynamic_cast<T*>(&component);
+}
+
 template <class T>
 T* FindComponent(const SceneObject* start, Scope scope, Inactive inactive) {
     T* found = nullptr;
     const auto visit = [](Component& component, void* result) {
-        return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+        return (*static_cast<T**>(result) = Cast<T>(component)) != nullptr;
     };
     VisitComponents(start, scope, inactive, visit, &found);
     return found;
@@ -32,7 +49,7 @@ template <class T>
 std::vector<T*> FindComponents(const SceneObject* start, Scope scope, Inactive inactive) {
     std::vector<T*> found;
     const auto visit = [](Component& component, void* result) {
-        if (T* match = dynamic_cast<T*>(&component)) {
+        if (T* match = Cast<T>(component)) {
             static_cast<std::vector<T*>*>(result)->push_back(match);
         }
         return false;

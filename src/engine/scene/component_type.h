@@ -25,6 +25,7 @@ struct ComponentType {
     const TypeInfo& info;
     std::unique_ptr<Component> (*create)();  ///< Null for a class that serves only as a base.
     uint32_t hooks;
+    const void* classKey = nullptr;  ///< `detail::classKey` of the class that `create` makes, if known.
 
     bool Overrides(Hook hook) const { return hooks >> static_cast<int>(hook) & 1; }
 
@@ -64,7 +65,8 @@ const ComponentType& ComponentTypeOf() {
             HookBit(Hook::CollisionStay, &T::OnCollisionStay) |
             HookBit(Hook::CollisionExit, &T::OnCollisionExit) |
             HookBit(Hook::TriggerEnter, &T::OnTriggerEnter) | HookBit(Hook::TriggerStay, &T::OnTriggerStay) |
-            HookBit(Hook::TriggerExit, &T::OnTriggerExit)};
+            HookBit(Hook::TriggerExit, &T::OnTriggerExit),
+        &detail::classKey<T>};
     return type;
 }
 

@@ -53,6 +53,7 @@ Component& SceneObject::AddComponent(const ComponentType& type,
         transform = static_cast<Transform*>(&added);
     }
     added._type = &type;
+    added._classKey = type.classKey;
     added.object = this;
     added.transform = transform;
     if (prepare) {
