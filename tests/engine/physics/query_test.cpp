@@ -79,20 +79,21 @@ TEST_F(Queries, AChoosyRayPassesWhatItRefusesAndTakesTheNearestOfTheRest) {
 TEST_F(Queries, ALongRowGivesTheNearestWhateverOrderTheIndexFindsItIn) {
     // Made out of order, so that the index's tree holds them out of order too.
     std::vector<Collider*> row(40);
-    for (const int i : {17, 3, 39, 0, 25, 8, 31, 12, 36, 21, 5, 28, 14, 1, 33, 10, 23, 38, 7, 19,
-                        30, 2, 26, 15, 35, 9, 22, 4, 32, 13, 37, 6, 27, 18, 11, 34, 24, 16, 29, 20}) {
+    for (const int i : {17, 3, 39, 0,  25, 8, 31, 12, 36, 21, 5,  28, 14, 1,  33, 10, 23, 38, 7,  19,
+                        30, 2, 26, 15, 35, 9, 22, 4,  32, 13, 37, 6,  27, 18, 11, 34, 24, 16, 29, 20}) {
         row[i] = Make({2.f + 3.f * i, 0}, R"("BoxCollider": {})").collider;
     }
     // The older of two at the same distance counts as the nearer.
     const Thing twin = Make({2.f + 3.f * 20, 0}, R"("BoxCollider": {})");
     for (const int refused : {0, 1, 7, 19, 20, 38}) {
         SCOPED_TRACE(refused);
-        const RaycastHit hit = Physics::Raycast({-1, 0}, {1, 0}, 200, LayerMask::All(), Triggers::Hit,
-                                                [&](const Collider& collider) {
-                                                    const auto at = std::ranges::find(row, &collider);
-                                                    return at == row.end() ? refused == 20
-                                                                           : at - row.begin() >= refused;
-                                                });
+        // Refuses the first of the row, and the twin unless it ties with the first that is taken.
+        const auto accepts = [&](const Collider& collider) {
+            const auto at = std::ranges::find(row, &collider);
+            return at == row.end() ? refused == 20 : at - row.begin() >= refused;
+        };
+        const RaycastHit hit =
+            Physics::Raycast({-1, 0}, {1, 0}, 200, LayerMask::All(), Triggers::Hit, accepts);
         EXPECT_EQ(hit.collider, row[refused]);
         EXPECT_THAT(hit.point, IsNear(Vec2(1.5f + 3.f * refused, 0), 0.001));
     }
