@@ -103,11 +103,10 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
 void Physics::RaycastAll(std::vector<RaycastHit>& found, Vec2 origin, Vec2 direction, float distance,
                          LayerMask layers, Triggers triggers) {
     found.clear();
-    VisitHits(origin, direction, distance, layers, triggers,
-              [&](const RaycastHit& hit) {
-                  found.push_back(hit);
-                  return Figure::farthest;
-              });
+    VisitHits(origin, direction, distance, layers, triggers, [&](const RaycastHit& hit) {
+        found.push_back(hit);
+        return Figure::farthest;
+    });
     std::ranges::sort(found, IsNearer);
 }
 
