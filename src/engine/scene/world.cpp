@@ -197,6 +197,8 @@ void World::Bury() {
                 component->Retire();
                 Service<Scheduler>().Sweep();
                 ++component->object->_componentsVersion;
+                // Taken apart, it is less and less of its class, as a dynamic cast sees and a key would not.
+                component->_classKey = nullptr;
                 std::erase_if(component->object->_components,
                               [&](const auto& own) { return own.get() == component; });
             }

@@ -1,34 +1,21 @@
 #include "engine/ui/canvas.h"
 
-#include <unordered_map>
-
 #include "engine/scene/application.h"
-#include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
 
-/// Whether components of a type arrange anything. It is asked once a type, since most components arrange
-/// nothing, and a failed cast to the interface is slow.
-bool Arranges(const Component& component) {
-    static std::unordered_map<const ComponentType*, bool> known;
-    const auto [found, isNew] = known.try_emplace(&component.GetComponentType());
-    if (isNew) {
-        found->second = dynamic_cast<const ILayoutController*>(&component) != nullptr;
-    }
-    return found->second;
-}
-
 void ArrangeBelow(SceneObject& object, int axis) {
     // By index, since a layout may give an object the rectangle that it lacks.
     for (size_t i = 1; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
-        if (typeid(component) == typeid(RectTransform)) {
-            static_cast<RectTransform&>(component).LocalRect();
-        } else if (Arranges(component) && component.IsRunning()) {
-            dynamic_cast<ILayoutController&>(component).Arrange(axis);
+        if (auto* rect = ComponentCast<RectTransform>(component)) {
+            rect->LocalRect();
+        } else if (auto* controller = ComponentCast<ILayoutController>(component);
+                   controller && component.IsRunning()) {
+            controller->Arrange(axis);
         }
     }
     for (Transform* child : object.transform->Children()) {

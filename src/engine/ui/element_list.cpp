@@ -12,12 +12,6 @@ namespace {
 
 constexpr float disabledAlpha = 0.45f;
 
-/// Far cheaper than a dynamic_cast, for a final class.
-template <class T>
-T* Exactly(Component& component) {
-    return &component.GetComponentType() == &ComponentTypeOf<T>() ? static_cast<T*>(&component) : nullptr;
-}
-
 Affine Squash(const Selectable& selectable) {
     const float scale = selectable.DrawnScale();
     const Vec2 center =
@@ -97,24 +91,24 @@ void ElementList::Gather(SceneObject& object, Element inherited) {
     const Selectable* control = nullptr;
     for (size_t i = 1; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
-        if (!component.IsRunning() || Exactly<RectTransform>(component)) {
+        if (!component.IsRunning() || ComponentCast<RectTransform>(component)) {
             continue;
         }
-        if (const auto* canvas = Exactly<Canvas>(component)) {
+        if (const auto* canvas = ComponentCast<Canvas>(component)) {
             inherited.order += canvas->sortingOrder;
             inherited.canvas = ++_canvases;
             inherited.clip = Element().clip;
-        } else if (const auto* group = Exactly<CanvasGroup>(component)) {
+        } else if (const auto* group = ComponentCast<CanvasGroup>(component)) {
             inherited.alpha *= Clamp01(group->alpha);
             inherited.interactable &= group->interactable;
             inherited.blocksPointer &= group->blocksPointer;
-        } else if (const auto* navigation = Exactly<NavigationGroup>(component)) {
+        } else if (const auto* navigation = ComponentCast<NavigationGroup>(component)) {
             inherited.navigable = navigation->navigable;
-        } else if (const auto* clip = Exactly<ClipMask>(component)) {
+        } else if (const auto* clip = ComponentCast<ClipMask>(component)) {
             mask = clip;
-        } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+        } else if (auto* graphic = ComponentCast<Graphic>(component)) {
             _elements.emplace_back().graphic = graphic;
-        } else if (auto* selectable = dynamic_cast<Selectable*>(&component)) {
+        } else if (auto* selectable = ComponentCast<Selectable>(component)) {
             control = _elements.emplace_back().selectable = selectable;
         }
     }

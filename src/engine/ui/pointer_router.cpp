@@ -16,7 +16,7 @@ constexpr double doubleClickTime = 0.35;
 template <class... Handlers>
 bool Handles(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const auto& component) {
-        return component->IsRunning() && (dynamic_cast<Handlers*>(component.get()) || ...);
+        return component->IsRunning() && (ComponentCast<Handlers>(*component) || ...);
     });
 }
 
@@ -35,7 +35,7 @@ template <class Handler>
 void Send(Ref<SceneObject> target, void (Handler::*call)(const PointerEvent&), const PointerEvent& event) {
     for (size_t i = 0; target && i < target->Components().size(); ++i) {
         Component& component = *target->Components()[i];
-        if (auto* handler = dynamic_cast<Handler*>(&component); handler && component.IsEnabled()) {
+        if (auto* handler = ComponentCast<Handler>(component); handler && component.IsEnabled()) {
             Guard(component.GetHandle(), [&] { (handler->*call)(event); });
         }
     }

@@ -32,6 +32,18 @@ struct Mover : Component {
     void FixedUpdate() override { transform->Translate(Vec2(3 * Time::Delta(), 0)); }
 };
 
+// Component is not the first base, so that an interface lies at a different place in each class.
+struct Sensing {
+    virtual ~Sensing() = default;
+    int range = 7;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    std::array<char, 24> bytes{};
+};
+struct Sensor : Padding, Component, Sensing {};
+struct Eye final : Component, Sensing {};
+
 class LifeCycle : public EngineTest {
 protected:
     LifeCycle() {
@@ -172,6 +184,29 @@ TEST_F(LifeCycle, WhatMovesInPhysicsStepsIsDrawnEvenly) {
         const float before = rider.DrawMatrix().origin.x;
         Frames(1);
         EXPECT_NEAR(rider.DrawMatrix().origin.x - before, 3 * frameTime, 1e-4);
+    }
+}
+
+TEST_F(LifeCycle, SearchesFindClassesAndInterfacesWhereADynamicCastWould) {
+    SceneObject& first = CreateObject("First");
+    Probe& probe = first.AddComponent<Probe>();
+    Sensor& sensor = first.AddComponent<Sensor>();
+    SceneObject& second = CreateObject("Second");
+    Eye& eye = second.AddComponent<Eye>();
+    second.AddComponent<Sensor>();
+    // The second round is answered from what the first learned of each class.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(first.GetComponent<Probe>(), &probe);
+        EXPECT_EQ(first.GetComponent<Sensing>(), static_cast<Sensing*>(&sensor));
+        EXPECT_EQ(first.GetComponent<Eye>(), nullptr);
+        EXPECT_EQ(first.GetComponent<Padding>(), static_cast<Padding*>(&sensor));
+        EXPECT_EQ(second.GetComponent<Sensing>(), static_cast<Sensing*>(&eye));
+        EXPECT_EQ(second.GetComponent<Eye>(), &eye);
+        EXPECT_EQ(second.GetComponent<Probe>(), nullptr);
+        EXPECT_EQ(second.GetComponents<Sensing>().size(), 2u);
+        EXPECT_EQ(second.GetComponents<Sensing>()[1]->range, 7);
+        EXPECT_EQ(ComponentCast<const Sensing>(static_cast<const Component&>(probe)), nullptr);
     }
 }
 
