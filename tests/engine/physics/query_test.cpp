@@ -104,4 +104,33 @@ TEST_F(Queries, ALongRowGivesTheNearestWhateverOrderTheIndexFindsItIn) {
               twin.collider);
 }
 
+TEST_F(Queries, AShapeOfManyEdgesAnswersAsItsOutlineDoes) {
+    // A ring of many sides, which the queries search by place rather than edge by edge.
+    constexpr int sides = 240;
+    constexpr float radius = 5;
+    const Vec2 center{3, -2};
+    std::string points;
+    for (int i = 0; i < sides; ++i) {
+        const Vec2 at = Direction(360.f * static_cast<float>(i) / sides) * radius;
+        points += fmt::format("{}[{}, {}]", i ? ", " : "", at.x, at.y);
+    }
+    const Thing ring = Make(center, fmt::format(R"("PolygonCollider": {{"points": [{}]}})", points));
+    constexpr float slack = 0.01f;  // The sides cut inside the circle by less than this.
+    for (int i = 0; i < 36; ++i) {
+        SCOPED_TRACE(i);
+        const Vec2 outward = Direction(10.f * static_cast<float>(i) + 1);
+        const RaycastHit hit = Physics::Raycast(center + outward * 9.f, -outward, 20);
+        EXPECT_EQ(hit.collider, ring.collider);
+        EXPECT_NEAR(hit.distance, 9 - radius, slack);
+        EXPECT_FALSE(Physics::Raycast(center + outward * 4.f, outward, 20));
+        EXPECT_FALSE(Physics::Raycast(center + outward * 9.f, outward, 20));
+        for (const float distance : {0.5f, 2.f, 4.9f, 5.1f, 7.f}) {
+            EXPECT_EQ(Physics::OverlapPoint(center + outward * distance) != nullptr, distance < radius)
+                << distance;
+        }
+        EXPECT_TRUE(Physics::OverlapCircle(center + outward * 5.1f, 0.12f));
+        EXPECT_FALSE(Physics::OverlapCircle(center + outward * 5.1f, 0.08f));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/physics/simulation/figure.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -62,6 +64,12 @@ std::optional<Figure::Hit> CastAtCircle(Vec2 center, float radius, Vec2 origin, 
     return Figure::Hit{distance, Normalized(origin + direction * distance - center)};
 }
 
+/// What a search by place takes in beyond its area, so that rounding loses nothing.
+constexpr float rounding = 1e-3f;
+/// A figure of fewer segments than this is searched from end to end.
+constexpr size_t fewSegments = 24;
+constexpr int mostCells = 512;  ///< Along either axis.
+
 /// Adds up an area from its edges.
 class AreaSum {
 public:
@@ -111,6 +119,95 @@ void Figure::Clear() {
     _segments.clear();
     _ringStarts.clear();
     _bounds = Rect::Empty();
+    _grid = {};
+}
+
+void Figure::Index() {
+    _grid = {};
+    if (_segments.size() < fewSegments) {
+        return;
+    }
+    const Rect area = _bounds.Grown(_radius);
+    const Vec2 size = area.Size();
+    // About two segments to a cell, in cells of about the same width and height.
+    const float cells = static_cast<float>(_segments.size()) / 2;
+    const auto count = [](float wanted) {
+        return std::clamp(static_cast<int>(std::ceil(wanted)), 1, mostCells);
+    };
+    _grid.columns = size.x > 0 ? count(size.y > 0 ? std::sqrt(cells * size.x / size.y) : cells) : 1;
+    _grid.rows = size.y > 0 ? count(cells / static_cast<float>(_grid.columns)) : 1;
+    _grid.origin = area.min;
+    _grid.cellsPerUnit = {size.x > 0 ? static_cast<float>(_grid.columns) / size.x : 0,
+                          size.y > 0 ? static_cast<float>(_grid.rows) / size.y : 0};
+
+    _grid.spans.reserve(_segments.size());
+    std::vector<uint32_t> counts(static_cast<size_t>(_grid.columns * _grid.rows) + 1);
+    for (const Segment& segment : _segments) {
+        const Span span = SpanOf(BoundsOf(segment).Grown(_radius));
+        _grid.spans.push_back(span);
+        for (int row = span.bottom; row <= span.top; ++row) {
+            for (int column = span.left; column <= span.right; ++column) {
+                ++counts[static_cast<size_t>(row * _grid.columns + column)];
+            }
+        }
+    }
+    _grid.starts.resize(counts.size());
+    uint32_t total = 0;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        _grid.starts[i] = std::exchange(total, total + counts[i]);
+    }
+    _grid.members.resize(total);
+    std::vector<uint32_t> filled(_grid.starts.begin(), _grid.starts.end() - 1);
+    for (uint32_t i = 0; i < _grid.spans.size(); ++i) {
+        const Span& span = _grid.spans[i];
+        for (int row = span.bottom; row <= span.top; ++row) {
+            for (int column = span.left; column <= span.right; ++column) {
+                _grid.members[filled[static_cast<size_t>(row * _grid.columns + column)]++] = i;
+            }
+        }
+    }
+}
+
+Figure::Span Figure::SpanOf(const Rect& area) const {
+    const auto cell = [&](float at, int axis, int cells) {
+        const float place = std::floor((at - _grid.origin[axis]) * _grid.cellsPerUnit[axis]);
+        return static_cast<int>(std::clamp(place, 0.f, static_cast<float>(cells - 1)));
+    };
+    return {cell(area.min.x, 0, _grid.columns), cell(area.min.y, 1, _grid.rows),
+            cell(area.max.x, 0, _grid.columns), cell(area.max.y, 1, _grid.rows)};
+}
+
+template <class Visit>
+bool Figure::VisitNear(const Rect& area, Visit visit) const {
+    const bool isSearchable = IsFinite(area.min) && IsFinite(area.max);
+    if (_grid.columns == 0 || !isSearchable) {
+        for (size_t i = 0; i < _segments.size(); ++i) {
+            if (visit(i)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Nothing lies outside the grid, whose edge cells reach to infinity.
+    if (!area.Overlaps(_bounds.Grown(_radius))) {
+        return false;
+    }
+    const Span wanted = SpanOf(area);
+    for (int row = wanted.bottom; row <= wanted.top; ++row) {
+        for (int column = wanted.left; column <= wanted.right; ++column) {
+            const size_t cell = static_cast<size_t>(row * _grid.columns + column);
+            for (uint32_t k = _grid.starts[cell]; k < _grid.starts[cell + 1]; ++k) {
+                const uint32_t i = _grid.members[k];
+                // A segment in several of these cells is visited in the first of them.
+                const Span& own = _grid.spans[i];
+                if (std::max(own.left, wanted.left) == column && std::max(own.bottom, wanted.bottom) == row &&
+                    visit(static_cast<size_t>(i))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 void Figure::SetRound(Segment core, float radius) {
@@ -122,6 +219,7 @@ void Figure::SetRound(Segment core, float radius) {
         }
         _segments.push_back(core);
         _bounds = BoundsOf(core).Grown(radius);
+        Index();
     }
 }
 
@@ -145,11 +243,13 @@ void Figure::AddRing(std::span<const Vec2> ring, const Affine& map) {
     _kind = Kind::Area;
     _segments.push_back({_segments.back().b, first});
     _ringStarts.push_back(start);
+    Index();
 }
 
 void Figure::SetLine(std::span<const Vec2> points, const Affine& map) {
     _kind = Kind::Line;
     AddPath(points, map, false);
+    Index();
 }
 
 bool Figure::AddPath(std::span<const Vec2> points, const Affine& map, bool reversed) {
@@ -257,7 +357,12 @@ bool Figure::Contains(Vec2 point) const {
         return (edge.a.y > point.y) != (edge.b.y > point.y) &&
                (Cross(edge.b - edge.a, point - edge.a) > 0) == (edge.b.y > edge.a.y);
     };
-    return std::ranges::count_if(_segments, liesToTheRight) % 2 == 1;
+    bool isInside = false;
+    VisitNear(Rect{point, {_bounds.max.x, point.y}}.Grown(rounding), [&](size_t i) {
+        isInside ^= liesToTheRight(_segments[i]);
+        return false;
+    });
+    return isInside;
 }
 
 Vec2 Figure::NearestOnSegments(Vec2 point) const {
@@ -271,7 +376,8 @@ Vec2 Figure::NearestOnSurface(Vec2 point) const {
 }
 
 bool Figure::Reaches(Vec2 point, float margin) const {
-    return Contains(point) || std::ranges::any_of(_segments, [&](const Segment& segment) {
+    return Contains(point) || VisitNear(Rect{point, point}.Grown(margin + rounding), [&](size_t i) {
+               const Segment& segment = _segments[i];
                return BoundsOf(segment).Grown(_radius + margin).Contains(point) &&
                       Gap(segment, point) <= _radius + margin;
            });
@@ -288,10 +394,11 @@ bool Figure::Reaches(const Figure& other, const Affine& map, float margin) const
     for (const Segment& foreign : other._segments) {
         const Segment mapped = Mapped(foreign, map);
         const Rect around = BoundsOf(mapped).Grown(reach);
-        for (const Segment& own : _segments) {
-            if (around.Overlaps(BoundsOf(own)) && Gap(own, mapped) < reach) {
-                return true;
-            }
+        if (VisitNear(around, [&](size_t i) {
+                const Segment& own = _segments[i];
+                return around.Overlaps(BoundsOf(own)) && Gap(own, mapped) < reach;
+            })) {
+            return true;
         }
     }
     // No outlines meet, so each ring lies wholly inside the other figure or wholly outside.
@@ -323,16 +430,29 @@ std::optional<Figure::Hit> Figure::Raycast(Vec2 origin, Vec2 direction, float le
         consider(CastAtSegment({a - side, b - side}, origin, direction));
         return nearest;
     }
-    // The first edge ahead tells whether the ray began inside: it is then met from behind.
+    // The first edge ahead tells whether the ray began inside: it is then met from behind. Only an edge
+    // within reach can be the first, if anything is hit; of two as near, the earlier counts.
+    const float squared = SquaredLength(direction);
+    if (!(squared > 0)) {
+        return {};
+    }
+    const Vec2 reach = origin + direction * (length / squared);
+    const Rect along = Rect{glm::min(origin, reach), glm::max(origin, reach)}.Grown(rounding);
     bool fromInside = false;
-    for (const Segment& segment : _segments) {
+    size_t first = 0;
+    VisitNear(along, [&](size_t i) {
+        const Segment& segment = _segments[i];
         const auto hit = CastAtSegment(segment, origin, direction);
-        if (hit && hit->distance >= 0 && (!nearest || hit->distance < nearest->distance) &&
+        if (hit && hit->distance >= 0 &&
+            (!nearest || hit->distance < nearest->distance ||
+             (hit->distance == nearest->distance && i < first)) &&
             Gap(segment, origin) > surfaceSkin) {
             nearest = hit;
+            first = i;
             fromInside = _kind == Kind::Area && Cross(segment.b - segment.a, direction) < 0;
         }
-    }
+        return false;
+    });
     return nearest && !fromInside && nearest->distance <= length ? nearest : std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -60,14 +62,38 @@ public:
     std::optional<Hit> Raycast(Vec2 origin, Vec2 direction, float length) const;
 
 private:
+    /// The cells of a grid over the figure, by column and row, both ends included.
+    struct Span {
+        int left, bottom, right, top;
+    };
+
+    /// Which segments lie where, for a figure of so many that a query should not look at them all: each
+    /// cell lists those whose bounds, grown by the radius, reach into it.
+    struct Grid {
+        Vec2 origin{0};
+        Vec2 cellsPerUnit{0};
+        int columns = 0;
+        int rows = 0;
+        std::vector<uint32_t> starts;  ///< Where each cell's list begins in `members`, and then the end.
+        std::vector<uint32_t> members;
+        std::vector<Span> spans;  ///< Each segment's cells.
+    };
+
     bool AddPath(std::span<const Vec2> points, const Affine& map, bool reversed);
     Vec2 NearestOnSegments(Vec2 point) const;
+    void Index();
+    Span SpanOf(const Rect& area) const;
+    /// Calls `visit` once with the index of each segment that may reach into the area, until it returns
+    /// true; the order is not that of the segments.
+    template <class Visit>
+    bool VisitNear(const Rect& area, Visit visit) const;
 
     Kind _kind = Kind::Line;
     float _radius = 0;
     std::vector<Segment> _segments;
     std::vector<size_t> _ringStarts;
     Rect _bounds = Rect::Empty();
+    Grid _grid;
 };
 
 }  // namespace engine
