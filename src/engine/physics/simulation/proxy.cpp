@@ -64,7 +64,8 @@ void Proxy::Refresh() {
     if (figure.IsEmpty()) {
         _world.index.Remove(_node);
     } else {
-        _world.index.Place(_node, *this, figure.LooseBounds(toWorld));
+        const Rect bounds = figure.LooseBounds(toWorld);
+        _world.index.Place(_node, *this, bounds, bounds.Center() - std::exchange(_placedAt, bounds.Center()));
     }
     rig->MarkBusy();
     if (!std::exchange(moved, true)) {

@@ -55,6 +55,7 @@ private:
     PhysicsWorld& _world;
     std::unique_ptr<Rig> _ownRig;  ///< For a collider without a Body.
     int _node = ProxyIndex::absent;
+    Vec2 _placedAt{0};  ///< The centre of its bounds when it was last placed in the index.
     Affine _tracedMap;
     uint32_t _tracedVersion = 0;
     bool _stale = false;

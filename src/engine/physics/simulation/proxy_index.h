@@ -15,11 +15,15 @@ class ProxyIndex {
 public:
     static constexpr int absent = b2_nullNode;
 
-    void Place(int& node, Proxy& proxy, const Rect& bounds) {
+    /// `travel` is how far it has moved since it was last placed. A collider that keeps moving is given room
+    /// ahead of it, so that it is taken out and put back less often; one that jumps far is given none.
+    void Place(int& node, Proxy& proxy, const Rect& bounds, Vec2 travel) {
+        constexpr float farthestStride = 0.5f;
         if (node == absent) {
             node = _tree.CreateProxy(ToBox(bounds), &proxy);
         } else {
-            _tree.MoveProxy(node, ToBox(bounds), {0, 0});
+            _tree.MoveProxy(node, ToBox(bounds),
+                            Length(travel) < farthestStride ? ToNative(travel) : b2Vec2(0, 0));
         }
     }
 
