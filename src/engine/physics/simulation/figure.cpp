@@ -69,6 +69,9 @@ constexpr float rounding = 1e-3f;
 /// A figure of fewer segments than this is searched from end to end.
 constexpr size_t fewSegments = 24;
 constexpr int mostCells = 512;  ///< Along either axis.
+/// A figure whose segments lie in more cells than this, on average, is searched from end to end: a grid
+/// would cost memory and time as the square of its segments, and spare little.
+constexpr size_t mostCellsPerSegment = 16;
 
 /// Adds up an area from its edges.
 class AreaSum {
@@ -141,10 +144,19 @@ void Figure::Index() {
                           size.y > 0 ? static_cast<float>(_grid.rows) / size.y : 0};
 
     _grid.spans.reserve(_segments.size());
-    std::vector<uint32_t> counts(static_cast<size_t>(_grid.columns * _grid.rows) + 1);
+    size_t places = 0;
     for (const Segment& segment : _segments) {
         const Span span = SpanOf(BoundsOf(segment).Grown(_radius));
         _grid.spans.push_back(span);
+        places +=
+            static_cast<size_t>(span.right - span.left + 1) * static_cast<size_t>(span.top - span.bottom + 1);
+    }
+    if (places > mostCellsPerSegment * _segments.size()) {
+        _grid = {};
+        return;
+    }
+    std::vector<uint32_t> counts(static_cast<size_t>(_grid.columns * _grid.rows) + 1);
+    for (const Span& span : _grid.spans) {
         for (int row = span.bottom; row <= span.top; ++row) {
             for (int column = span.left; column <= span.right; ++column) {
                 ++counts[static_cast<size_t>(row * _grid.columns + column)];
@@ -170,8 +182,9 @@ void Figure::Index() {
 
 Figure::Span Figure::SpanOf(const Rect& area) const {
     const auto cell = [&](float at, int axis, int cells) {
+        // A grid too thin for a finite cell size gives 0 × ∞ at its edge, and so NaN, which is cell 0.
         const float place = std::floor((at - _grid.origin[axis]) * _grid.cellsPerUnit[axis]);
-        return static_cast<int>(std::clamp(place, 0.f, static_cast<float>(cells - 1)));
+        return place > 0 ? static_cast<int>(std::min(place, static_cast<float>(cells - 1))) : 0;
     };
     return {cell(area.min.x, 0, _grid.columns), cell(area.min.y, 1, _grid.rows),
             cell(area.max.x, 0, _grid.columns), cell(area.max.y, 1, _grid.rows)};
