@@ -64,7 +64,7 @@ std::optional<Figure::Hit> CastAtCircle(Vec2 center, float radius, Vec2 origin, 
     return Figure::Hit{distance, Normalized(origin + direction * distance - center)};
 }
 
-/// What a search by place takes in beyond its area, so that rounding loses nothing.
+/// What a search by place takes in beyond its area, near the origin, so that rounding loses nothing.
 constexpr float rounding = 1e-3f;
 /// A figure of fewer segments than this is searched from end to end.
 constexpr size_t fewSegments = 24;
@@ -201,11 +201,14 @@ bool Figure::VisitNear(const Rect& area, Visit visit) const {
         }
         return false;
     }
+    // Far from the origin, rounding moves more than `rounding` does.
+    const float far = std::max({-area.min.x, -area.min.y, area.max.x, area.max.y});
+    const Rect wide = area.Grown(rounding + far * 1e-5f);
     // Nothing lies outside the grid, whose edge cells reach to infinity.
-    if (!area.Overlaps(_bounds.Grown(_radius))) {
+    if (!wide.Overlaps(_bounds.Grown(_radius))) {
         return false;
     }
-    const Span wanted = SpanOf(area);
+    const Span wanted = SpanOf(wide);
     for (int row = wanted.bottom; row <= wanted.top; ++row) {
         for (int column = wanted.left; column <= wanted.right; ++column) {
             const size_t cell = static_cast<size_t>(row * _grid.columns + column);
@@ -371,7 +374,7 @@ bool Figure::Contains(Vec2 point) const {
                (Cross(edge.b - edge.a, point - edge.a) > 0) == (edge.b.y > edge.a.y);
     };
     bool isInside = false;
-    VisitNear(Rect{point, {_bounds.max.x, point.y}}.Grown(rounding), [&](size_t i) {
+    VisitNear(Rect{point, {_bounds.max.x, point.y}}, [&](size_t i) {
         isInside ^= liesToTheRight(_segments[i]);
         return false;
     });
@@ -389,7 +392,7 @@ Vec2 Figure::NearestOnSurface(Vec2 point) const {
 }
 
 bool Figure::Reaches(Vec2 point, float margin) const {
-    return Contains(point) || VisitNear(Rect{point, point}.Grown(margin + rounding), [&](size_t i) {
+    return Contains(point) || VisitNear(Rect{point, point}.Grown(margin), [&](size_t i) {
                const Segment& segment = _segments[i];
                return BoundsOf(segment).Grown(_radius + margin).Contains(point) &&
                       Gap(segment, point) <= _radius + margin;
@@ -450,7 +453,7 @@ std::optional<Figure::Hit> Figure::Raycast(Vec2 origin, Vec2 direction, float le
         return {};
     }
     const Vec2 reach = origin + direction * (length / squared);
-    const Rect along = Rect{glm::min(origin, reach), glm::max(origin, reach)}.Grown(rounding);
+    const Rect along{glm::min(origin, reach), glm::max(origin, reach)};
     bool fromInside = false;
     size_t first = 0;
     VisitNear(along, [&](size_t i) {
