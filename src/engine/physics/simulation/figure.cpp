@@ -155,28 +155,26 @@ void Figure::Index() {
         _grid = {};
         return;
     }
-    std::vector<uint32_t> counts(static_cast<size_t>(_grid.columns * _grid.rows) + 1);
-    for (const Span& span : _grid.spans) {
+    const auto visitCells = [this](const Span& span, auto visit) {
         for (int row = span.bottom; row <= span.top; ++row) {
             for (int column = span.left; column <= span.right; ++column) {
-                ++counts[static_cast<size_t>(row * _grid.columns + column)];
+                visit(static_cast<size_t>(row * _grid.columns + column));
             }
         }
+    };
+    // Each cell's count, then where its list begins.
+    _grid.starts.assign(static_cast<size_t>(_grid.columns * _grid.rows) + 1, 0);
+    for (const Span& span : _grid.spans) {
+        visitCells(span, [&](size_t cell) { ++_grid.starts[cell]; });
     }
-    _grid.starts.resize(counts.size());
     uint32_t total = 0;
-    for (size_t i = 0; i < counts.size(); ++i) {
-        _grid.starts[i] = std::exchange(total, total + counts[i]);
+    for (uint32_t& start : _grid.starts) {
+        start = std::exchange(total, total + start);
     }
     _grid.members.resize(total);
     std::vector<uint32_t> filled(_grid.starts.begin(), _grid.starts.end() - 1);
     for (uint32_t i = 0; i < _grid.spans.size(); ++i) {
-        const Span& span = _grid.spans[i];
-        for (int row = span.bottom; row <= span.top; ++row) {
-            for (int column = span.left; column <= span.right; ++column) {
-                _grid.members[filled[static_cast<size_t>(row * _grid.columns + column)]++] = i;
-            }
-        }
+        visitCells(_grid.spans[i], [&](size_t cell) { _grid.members[filled[cell]++] = i; });
     }
 }
 
