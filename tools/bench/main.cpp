@@ -29,6 +29,9 @@ constexpr int levelCount = 25;
 /// A run of the game, in which every frame is also made into a draw list, and measured.
 class Run {
 public:
+    /// The frames of a scene's first second, which load it and first paint its pictures.
+    static constexpr size_t settling = 60;
+
     Samples frames, waits, steps, allocations, drawCalls;
     /// Stepped after the game's world in every frame, while they are set.
     std::array<BareWorld*, 3> alongside{};
@@ -59,9 +62,9 @@ public:
     }
 
     void Report(std::string_view name) const {
-        fmt::print("{:<22} {:>8.3f} {:>8.3f} {:>8.3f} {:>10.3f} {:>12.0f} {:>11.0f}\n", name, frames.Mean(),
-                   frames.Quantile(0.99), frames.Quantile(1), waits.Quantile(1), allocations.Quantile(0.5),
-                   drawCalls.Quantile(1));
+        fmt::print("{:<22} {:>8.3f} {:>8.3f} {:>8.3f} {:>8.3f} {:>10.3f} {:>12.0f} {:>11.0f}\n", name,
+                   frames.Mean(), frames.Mean(settling), frames.Quantile(0.99), frames.Quantile(1),
+                   waits.Quantile(1), allocations.Quantile(0.5), drawCalls.Quantile(1));
     }
 
 private:
@@ -229,8 +232,8 @@ int main(int argumentCount, char** arguments) try {
     if (only.empty() || only == "memory") {
         MeasureMemory();
     }
-    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>10} {:>12} {:>11}\n", "frame", "mean ms", "p99 ms", "worst",
-               "worst wait", "allocations", "draw calls");
+    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>8} {:>10} {:>12} {:>11}\n", "frame", "mean ms", "from 1 s",
+               "p99 ms", "worst", "worst wait", "allocations", "draw calls");
     if (only.empty() || only == "levels") {
         MeasureLevels();
     }

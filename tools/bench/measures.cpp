@@ -63,8 +63,9 @@ double ResidentMebibytes() {
     return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
-double Samples::Mean() const {
-    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+double Samples::Mean(size_t first) const {
+    first = std::min(first, values.size());
+    return std::accumulate(values.begin() + first, values.end(), 0.0) / (values.size() - first);
 }
 
 double Samples::Quantile(double share) const {

@@ -23,7 +23,8 @@ double ResidentMebibytes();
 struct Samples {
     std::vector<double> values;
 
-    double Mean() const;
+    /// Of the values from `first` on.
+    double Mean(size_t first = 0) const;
     /// 0.5 gives the median, and 1 the largest.
     double Quantile(double share) const;
 };

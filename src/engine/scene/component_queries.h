@@ -75,6 +75,9 @@ private:
 template <class T, class Any>
 T* ComponentCast(Any& component) {
     using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<Plain, std::remove_cv_t<Any>>) {
+        return &component;
+    }
     const void* key = component.ClassKey();
     if (!key) {
         return dynamic_cast<T*>(&component);
