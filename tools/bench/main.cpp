@@ -232,6 +232,9 @@ int main(int argumentCount, char** arguments) try {
     if (only.empty() || only == "memory") {
         MeasureMemory();
     }
+    if (only == "memory") {
+        return 0;
+    }
     fmt::print("{:<22} {:>8} {:>8} {:>8} {:>8} {:>10} {:>12} {:>11}\n", "frame", "mean ms", "from 1 s",
                "p99 ms", "worst", "worst wait", "allocations", "draw calls");
     if (only.empty() || only == "levels") {
