@@ -29,12 +29,18 @@ void SetIcon(SDL_Window& window, Bitmap icon) {
     SDL_FreeSurface(surface);
 }
 
+/// Whether the variable holds something; an empty one names no display either.
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 SDL_Window& OpenWindow(const std::string& title) {
     constexpr const char* noDisplay =
         "there is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY";
     // Checked before SDL looks, since its own search prints complaints of its own.
-    const bool isDriverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!isDriverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    const bool isDriverChosen = IsSet("SDL_VIDEODRIVER");
+    if (!isDriverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         throw std::runtime_error(noDisplay);
     }
     Service<Display>().OpenWindow(title, App().screenSize);
