@@ -49,11 +49,14 @@ extern "C" __attribute__((no_sanitize("address", "undefined"))) void __sanitizer
 int main(int argumentCount, char** arguments) try {
     using Clock = std::chrono::steady_clock;
     constexpr int secondsForAHang = 60;
-    if (argumentCount < 3) {
-        throw std::invalid_argument("usage: clearwell-fuzz maps|saves|requests|packets SECONDS [INPUT...]");
+    constexpr const char* usage = "usage: clearwell-fuzz maps|saves|requests|packets SECONDS [INPUT...]";
+    const std::string_view seconds = argumentCount < 3 ? "" : arguments[2];
+    if (seconds.empty() ||
+        !std::ranges::all_of(seconds, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        throw std::invalid_argument(usage);
     }
     const std::string kind = arguments[1];
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(std::stoi(arguments[2]));
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(std::stoi(std::string(seconds)));
     const std::unique_ptr<fuzz::Subject> subject = fuzz::MakeSubject(kind);
 
     // Whatever ends the process, the input that did it is left in this file.
