@@ -25,6 +25,7 @@ expect '^clearwell: --set: .*no field "bogus"' "$game" --set bogus=1
 expect '^clearwell: --set: .*NAME=VALUE' "$game" --set serverUrl
 expect '^clearwell: there is no display .* DISPLAY or WAYLAND_DISPLAY$' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
 expect '^clearwell: there is no display .* DISPLAY or WAYLAND_DISPLAY$' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY= "$game"
+expect '^clearwell: cannot open a window on the display :77$' env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:77 "$game"
 
 expect '^clearwell-server: .*--bogus; see clearwell-server --help$' "$server" --bogus
 expect '^clearwell-server: --listen: expected HOST:PORT' "$server" --listen 8080

@@ -43,10 +43,18 @@ SDL_Window& OpenWindow(const std::string& title) {
     if (!isDriverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         throw std::runtime_error(noDisplay);
     }
+    // Where only an X display is named, SDL need not try Wayland, which complains of its own when it finds
+    // none.
+    const bool isOnlyX = !isDriverChosen && !IsSet("WAYLAND_DISPLAY");
+    if (isOnlyX) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+    }
     Service<Display>().OpenWindow(title, App().screenSize);
     // Where the display cannot be reached, SDL falls back on a window that nobody can see.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !isDriverChosen) {
-        throw std::runtime_error(noDisplay);
+        throw std::runtime_error(isOnlyX ? "cannot open a window on the display " +
+                                               std::string(SDL_getenv("DISPLAY"))
+                                         : noDisplay);
     }
     SDL_Window& window = *Service<Display>().Window();
     SetIcon(window, Bitmap::FromSvg(Assets::Read("art/icon.svg")));
