@@ -145,16 +145,6 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-int Transform::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
-void Transform::SetSiblingIndex(int index) {
-    auto& siblings = Siblings();
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 void Transform::DestroyChildren() {
     for (Transform* child : _children) {
         Destroy(*child->object);

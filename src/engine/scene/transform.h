@@ -97,8 +97,6 @@ public:
     Transform& Child(int index) const { return *_children.at(index); }
     /// A descendant by its path of names, "RotateCenter/RotationHandle", or null.
     Transform* Find(std::string_view path) const;
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     void DestroyChildren();
 
 private:
