@@ -43,18 +43,19 @@ SDL_Window& OpenWindow(const std::string& title) {
     if (!isDriverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         throw std::runtime_error(noDisplay);
     }
-    // Where only an X display is named, SDL need not try Wayland, which complains of its own when it finds
-    // none.
-    const bool isOnlyX = !isDriverChosen && !IsSet("WAYLAND_DISPLAY");
-    if (isOnlyX) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+    // Where only an X display is named, SDL is kept to X. Otherwise, where it cannot be reached, SDL would
+    // try Wayland, which complains of its own, and then fall back on a window that nobody can see.
+    if (!isDriverChosen && !IsSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        // Video stays started for the device, which starts it again.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error("cannot open a window on the display " +
+                                     std::string(SDL_getenv("DISPLAY")));
+        }
     }
     Service<Display>().OpenWindow(title, App().screenSize);
-    // Where the display cannot be reached, SDL falls back on a window that nobody can see.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !isDriverChosen) {
-        throw std::runtime_error(isOnlyX ? "cannot open a window on the display " +
-                                               std::string(SDL_getenv("DISPLAY"))
-                                         : noDisplay);
+        throw std::runtime_error(noDisplay);
     }
     SDL_Window& window = *Service<Display>().Window();
     SetIcon(window, Bitmap::FromSvg(Assets::Read("art/icon.svg")));
