@@ -222,14 +222,22 @@ void DrawList::AddMesh(const Mesh& mesh, Color tint, const Sprite& sprite, float
 }
 
 void DrawList::AddPolyline(std::span<const Vec2> points, Stroke stroke) {
-    // A line thinner than a pixel is drawn fainter instead.
-    const float coverage = std::min(stroke.width * PixelScale(), 1.f);
-    if (coverage > 0) {
-        stroke.width /= coverage;
-        _scratch.Clear();
-        _scratch.AddStroke(points, stroke);
-        AddMesh(_scratch, Color::White().WithAlpha(coverage));
+    if (const std::optional<Color> tint = PolylineMesh(points, stroke, PixelScale(), _scratch)) {
+        AddMesh(_scratch, *tint);
     }
+}
+
+std::optional<Color> DrawList::PolylineMesh(std::span<const Vec2> points, Stroke stroke, float pixelScale,
+                                            Mesh& mesh) {
+    mesh.Clear();
+    // A line thinner than a pixel is drawn fainter instead.
+    const float coverage = std::min(stroke.width * pixelScale, 1.f);
+    if (!(coverage > 0)) {
+        return std::nullopt;
+    }
+    stroke.width /= coverage;
+    mesh.AddStroke(points, stroke);
+    return Color::White().WithAlpha(coverage);
 }
 
 }  // namespace engine

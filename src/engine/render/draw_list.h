@@ -80,6 +80,10 @@ public:
 
     /// With smooth edges.
     void AddPolyline(std::span<const Vec2> points, Stroke stroke);
+    /// Makes the mesh that `AddPolyline` draws at this pixel scale, and gives the tint that it draws it with,
+    /// or nothing where it is too thin to see. A mesh kept from one frame to the next draws the same.
+    static std::optional<Color> PolylineMesh(std::span<const Vec2> points, Stroke stroke, float pixelScale,
+                                             Mesh& mesh);
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }

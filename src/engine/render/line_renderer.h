@@ -28,10 +28,36 @@ public:
     void SetColor(Color color) { startColor = endColor = color; }
 
 private:
-    void DrawDashes(DrawList& list) const;
-    void DrawPiece(DrawList& list, std::span<const Vec2> piece, Color from, Color to) const;
+    /// What the kept meshes were made for. Whatever else changes, they still draw the same.
+    struct Look {
+        bool loop = false;
+        float width = 0;
+        Color startColor;
+        Color endColor;
+        bool roundEnds = false;
+        float dashLength = 0;
+        float glow = 0;
+        float pixelScale = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    /// One stroke of one piece of the line, as it was last made.
+    struct Kept {
+        Mesh mesh;
+        std::optional<Color> tint;
+        bool isMade = false;
+    };
+
+    void DrawDashes(DrawList& list);
+    /// The pieces are counted along the line: the whole of it, or each dash.
+    void DrawPiece(DrawList& list, size_t index, std::span<const Vec2> piece, Color from, Color to);
 
     std::vector<Vec2> _path;  ///< In the world, as it is being drawn.
+    // A line that stays as it was, such as a link between devices or a beam that meets nothing new, is drawn
+    // again from the meshes of the frame before.
+    Look _look;
+    std::vector<Vec2> _lookPath;
+    std::vector<Kept> _kept;
 };
 
 }  // namespace engine
