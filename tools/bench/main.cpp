@@ -1,6 +1,7 @@
 // Measures the game without a window. docs/performance.md has the method and the results.
 
 #include <array>
+#include <charconv>
 #include <iostream>
 #include <memory>
 
@@ -88,8 +89,8 @@ private:
 };
 
 /// The frames include those that first paint a picture or a glyph.
-void MeasureLevels() {
-    for (int level = 1; level <= levelCount; ++level) {
+void MeasureLevels(int first, int last) {
+    for (int level = first; level <= last; ++level) {
         const std::string solution = Files::Read(fmt::format(SOLUTION_FOLDER "/level-{:02}.drive", level));
         Run run;
         run.Forget();
@@ -229,6 +230,18 @@ int main(int argumentCount, char** arguments) try {
                   << "; give levels, maps or memory, or none\n";
         return 2;
     }
+    // One level alone, for a profiler.
+    int level = 0;
+    if (argumentCount > 2) {
+        const std::string_view number = arguments[2];
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), level);
+        if (only != "levels" || argumentCount > 3 || error != std::errc() ||
+            end != number.data() + number.size() || level < 1 || level > levelCount) {
+            std::cerr << "clearwell-bench: only levels takes a further argument, a level from 1 to "
+                      << levelCount << '\n';
+            return 2;
+        }
+    }
     if (only.empty() || only == "memory") {
         MeasureMemory();
     }
@@ -238,7 +251,7 @@ int main(int argumentCount, char** arguments) try {
     fmt::print("{:<22} {:>8} {:>8} {:>8} {:>8} {:>10} {:>12} {:>11}\n", "frame", "mean ms", "from 1 s",
                "p99 ms", "worst", "worst wait", "allocations", "draw calls");
     if (only.empty() || only == "levels") {
-        MeasureLevels();
+        MeasureLevels(level ? level : 1, level ? level : levelCount);
     }
     if (only.empty() || only == "maps") {
         MeasureMap(1000);
