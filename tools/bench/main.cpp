@@ -89,14 +89,12 @@ private:
 };
 
 /// The frames include those that first paint a picture or a glyph.
-void MeasureLevels(int first, int last) {
-    for (int level = first; level <= last; ++level) {
-        const std::string solution = Files::Read(fmt::format(SOLUTION_FOLDER "/level-{:02}.drive", level));
-        Run run;
-        run.Forget();
-        run.driver.Run(solution);
-        run.Report(fmt::format("level {}", level));
-    }
+void MeasureLevel(int level) {
+    const std::string solution = Files::Read(fmt::format(SOLUTION_FOLDER "/level-{:02}.drive", level));
+    Run run;
+    run.Forget();
+    run.driver.Run(solution);
+    run.Report(fmt::format("level {}", level));
 }
 
 /// Every kind of unit in turn, as the palette makes it, on a grid around the player's platform.
@@ -251,7 +249,13 @@ int main(int argumentCount, char** arguments) try {
     fmt::print("{:<22} {:>8} {:>8} {:>8} {:>8} {:>10} {:>12} {:>11}\n", "frame", "mean ms", "from 1 s",
                "p99 ms", "worst", "worst wait", "allocations", "draw calls");
     if (only.empty() || only == "levels") {
-        MeasureLevels(level ? level : 1, level ? level : levelCount);
+        if (level) {
+            MeasureLevel(level);
+        } else {
+            for (int each = 1; each <= levelCount; ++each) {
+                MeasureLevel(each);
+            }
+        }
     }
     if (only.empty() || only == "maps") {
         MeasureMap(1000);
