@@ -13,7 +13,7 @@
 using namespace engine;
 
 int main(int argumentCount, char** arguments) try {
-    constexpr Vec2Int size{848, 480};
+    constexpr Vec2Int size{1024, 576};  // 16:9, as most screens are, and in whole blocks of 16
     constexpr int framesPerSecond = 24;
     if (argumentCount != 6) {
         throw std::runtime_error("usage: clearwell-film GAME_ASSETS FILM_ASSETS SCENE SECONDS OUTPUT.ogv");
