@@ -1,5 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/service.h"
 #include "engine/geometry/polygon.h"
 #include "engine/render/atlas.h"
@@ -84,7 +87,19 @@ void DrawList::Join(std::span<const int> indices) {
     Batch& batch = _batches.back();
     for (size_t i = 0; !_holes.empty() && i + 2 < indices.size(); i += 3) {
         const Vertex* put = &_vertices[batch.firstVertex + batch.vertexCount];
-        JoinAroundHoles({{put[indices[i]], put[indices[i + 1]], put[indices[i + 2]]}, &_pool}, 0);
+        const std::array triangle{put[indices[i]], put[indices[i + 1]], put[indices[i + 2]]};
+        Rect bounds = Rect::Empty();
+        for (const Vertex& corner : triangle) {
+            bounds.Include(corner.position);
+        }
+        // Most of what is drawn lies away from every hole, and keeps the vertices that it put.
+        if (std::ranges::none_of(_holes, [&](const Hole& hole) { return hole.bounds.Overlaps(bounds); })) {
+            for (size_t corner = i; corner < i + 3; ++corner) {
+                _indices.push_back(batch.vertexCount + indices[corner]);
+            }
+        } else {
+            JoinAroundHoles({triangle.begin(), triangle.end(), &_pool}, 0);
+        }
     }
     if (_holes.empty()) {
         for (const int index : indices) {

@@ -115,7 +115,11 @@ private:
     Rect _region;              ///< Where the sprite in use lies in the batch's texture.
     std::pmr::unsynchronized_pool_resource
         _pool;  ///< For holes and cut pieces, which come and go in every frame.
-    std::vector<std::pmr::vector<Vec2>> _holes;  ///< Placed as vertices are, and of positive area.
+    struct Hole {
+        std::pmr::vector<Vec2> outline;  ///< Placed as vertices are, and of positive area.
+        Rect bounds;
+    };
+    std::vector<Hole> _holes;
     bool _canDrawPlain = false;
     Mesh _scratch;
     std::vector<Slice> _columns;

@@ -20,6 +20,9 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 std::pmr::vector<Vertex> SplitOff(std::pmr::vector<Vertex>& piece, Vec2 from, Vec2 to) {
     std::pmr::vector<Vertex> left(piece.get_allocator());
     std::pmr::vector<Vertex> right(piece.get_allocator());
+    // Each side keeps some of the corners, and gains at most the two where the line crosses.
+    left.reserve(piece.size() + 2);
+    right.reserve(piece.size() + 2);
     for (size_t i = 0; i < piece.size(); ++i) {
         const Vertex& a = piece[i];
         const Vertex& b = piece[(i + 1) % piece.size()];
@@ -48,7 +51,8 @@ void DrawList::AddHole(std::span<const Vec2> outline) {
         std::ranges::reverse(hole);
     }
     if (area != 0) {
-        _holes.push_back(std::move(hole));
+        const Rect bounds = BoundsOf(hole);
+        _holes.push_back({std::move(hole), bounds});
     }
 }
 
@@ -61,7 +65,7 @@ void DrawList::JoinAroundHoles(std::pmr::vector<Vertex> piece, size_t firstHole)
         bounds.Include(vertex.position);
     }
     for (size_t index = firstHole; index < _holes.size(); ++index) {
-        if (const std::pmr::vector<Vec2>& hole = _holes[index]; BoundsOf(hole).Overlaps(bounds)) {
+        if (const auto& [hole, holeBounds] = _holes[index]; holeBounds.Overlaps(bounds)) {
             for (size_t i = 0; i < hole.size(); ++i) {
                 JoinAroundHoles(SplitOff(piece, hole[i], hole[(i + 1) % hole.size()]), index + 1);
             }

@@ -212,6 +212,26 @@ TEST_F(Drawing, ASpriteIsSeenOnceItComesIntoViewHoweverItGetsThere) {
     }
 }
 
+TEST_F(Drawing, ACutterLeavesAHoleInWhatIsDrawnUpToItsEnd) {
+    // Tiles of two units each, so that some lie away from the hole, some across its edge and some inside it.
+    Tile(R"({"SpriteRenderer": {"sortingOrder": 1, "drawMode": "Tiled", "size": [16, 8]}})");
+    const Vec2 inside(0.3f, 0.3f), acrossEdge(1.3f, 0.3f), away(6.5f, 2.5f);
+    const std::array points{inside, acrossEdge, away};
+    std::array<Pixel, 3> whole{};
+    std::ranges::transform(points, whole.begin(), [&](Vec2 point) { return At(point); });
+    ASSERT_THAT(whole[0], testing::Not(Looks(black)));
+
+    Build(R"({"ShapeCutter": {"outline": [[-1, -1], [1, -1], [1, 1], [-1, 1]]}})");
+    Build(R"({"ShapeCutter": {"sortingOrder": 2, "ends": true,
+                              "outline": [[-1, -1], [1, -1], [1, 1], [-1, 1]]}})");
+    EXPECT_THAT(At(inside), Looks(black));
+    EXPECT_THAT(At(acrossEdge), Looks(whole[1]));
+    EXPECT_THAT(At(away), Looks(whole[2]));
+
+    Tile(R"({"SpriteRenderer": {"sortingOrder": 3}})");
+    EXPECT_THAT(At(inside), Looks(red)) << "what is drawn after the end is whole";
+}
+
 TEST_F(Drawing, AHugeLevelCostsOnlyWhatIsInView) {
     Scenes::LoadNow("spring_view");
     for (const Vec2& place : {Vec2(0, 0), Vec2(140, -1), Vec2(-1000, -500)}) {
