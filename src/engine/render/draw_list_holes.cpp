@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "engine/geometry/polygon.h"
 #include "engine/render/draw_list.h"
 
@@ -18,6 +21,14 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 
 /// Returns the part of a convex piece that lies right of a line, and leaves the rest in `piece`.
 std::pmr::vector<Vertex> SplitOff(std::pmr::vector<Vertex>& piece, Vec2 from, Vec2 to) {
+    const auto isRight = [&](const Vertex& vertex) { return Cross(to - from, vertex.position - from) < 0; };
+    // A piece wholly on one side is handed over as it is.
+    if (std::ranges::none_of(piece, isRight)) {
+        return std::pmr::vector<Vertex>(piece.get_allocator());
+    }
+    if (std::ranges::all_of(piece, isRight)) {
+        return std::exchange(piece, std::pmr::vector<Vertex>(piece.get_allocator()));
+    }
     std::pmr::vector<Vertex> left(piece.get_allocator());
     std::pmr::vector<Vertex> right(piece.get_allocator());
     // Each side keeps some of the corners, and gains at most the two where the line crosses.
