@@ -17,11 +17,14 @@ void Buoyancy::OnTriggerStay(Collider& other) {
     if (!IsRunning() || !box || other.IsTrigger() || !box->IsTouching(other)) {
         return;
     }
-    const Rect liquid = box->Bounds();
     const Proxy& proxy = *Proxy::Of(other);
     Rig& rig = *proxy.rig;
-    const Figure::Extent sunk = proxy.figure.MeasureWithin(liquid, proxy.toWorld);
-    if (!rig.IsDynamic() || !proxy.IsSolid() || sunk.area <= 0) {
+    // The ground that holds the water is measured for nothing, and may have many edges.
+    if (!rig.IsDynamic() || !proxy.IsSolid()) {
+        return;
+    }
+    const Figure::Extent sunk = proxy.figure.MeasureWithin(box->Bounds(), proxy.toWorld);
+    if (sunk.area <= 0) {
         return;
     }
     Body& body = *rig.body;
