@@ -17,13 +17,16 @@ void Buoyancy::OnTriggerStay(Collider& other) {
     if (!IsRunning() || !box || other.IsTrigger() || !box->IsTouching(other)) {
         return;
     }
+    // Finding the bounds brings the proxies up to date, which an earlier call in this step may have changed:
+    // it may have switched the other's Body off.
+    const Rect liquid = box->Bounds();
     const Proxy& proxy = *Proxy::Of(other);
     Rig& rig = *proxy.rig;
     // The ground that holds the water is measured for nothing, and may have many edges.
     if (!rig.IsDynamic() || !proxy.IsSolid()) {
         return;
     }
-    const Figure::Extent sunk = proxy.figure.MeasureWithin(box->Bounds(), proxy.toWorld);
+    const Figure::Extent sunk = proxy.figure.MeasureWithin(liquid, proxy.toWorld);
     if (sunk.area <= 0) {
         return;
     }

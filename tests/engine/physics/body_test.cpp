@@ -311,6 +311,16 @@ TEST_F(Bodies, WhatIsLessDenseThanALiquidFloats) {
     EXPECT_NEAR(light.Position().y, 10, 0.05);
 }
 
+TEST_F(Bodies, WaterLeavesAloneWhatIsSwitchedOffInItDuringTheSameStep) {
+    // The ball hears of the water first, and switches its Body off before the water measures it.
+    const Thing ball = Ball({0, 8});
+    Make({0, 5}, R"("BoxCollider": {"size": [20, 10], "isTrigger": true}, "Buoyancy": {})");
+    ball.probe.onStay = [&] { ball.body->SetEnabled(false); };
+    Wait(1);
+    EXPECT_FALSE(ball.body->IsEnabled());
+    EXPECT_GT(ball.probe.stays, 0);
+}
+
 TEST_F(Bodies, BadShapesAndNumbersAreLoggedAndLeftOut) {
     Floor();
     for (const std::string_view shape :

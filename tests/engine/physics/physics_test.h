@@ -18,6 +18,7 @@ public:
     std::function<void()> onStep = [] {};
     std::function<void()> onFrame = [] {};
     std::function<void()> onEnter = [] {};
+    std::function<void()> onStay = [] {};
 
     void FixedUpdate() override { onStep(); }
     void Update() override { onFrame(); }
@@ -32,7 +33,10 @@ public:
         ++enters;
         onEnter();
     }
-    void OnTriggerStay(engine::Collider&) override { ++stays; }
+    void OnTriggerStay(engine::Collider&) override {
+        ++stays;
+        onStay();
+    }
     void OnTriggerExit(engine::Collider&) override { ++exits; }
 };
 

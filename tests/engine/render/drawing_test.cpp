@@ -213,19 +213,20 @@ TEST_F(Drawing, ASpriteIsSeenOnceItComesIntoViewHoweverItGetsThere) {
 }
 
 TEST_F(Drawing, ACutterLeavesAHoleInWhatIsDrawnUpToItsEnd) {
-    // Tiles of two units each, so that some lie away from the hole, some across its edge and some inside it.
+    // Tiles of two units each, so that some lie away from the hole, one inside it, and one within its bounds
+    // but wholly beyond its long edge.
     Tile(R"({"SpriteRenderer": {"sortingOrder": 1, "drawMode": "Tiled", "size": [16, 8]}})");
-    const Vec2 inside(0.3f, 0.3f), acrossEdge(1.3f, 0.3f), away(6.5f, 2.5f);
-    const std::array points{inside, acrossEdge, away};
+    const Vec2 inside(-0.7f, -0.7f), beyondEdge(0.3f, 0.3f), away(6.5f, 2.5f);
+    const std::array points{inside, beyondEdge, away};
     std::array<Pixel, 3> whole{};
     std::ranges::transform(points, whole.begin(), [&](Vec2 point) { return At(point); });
     ASSERT_THAT(whole[0], testing::Not(Looks(black)));
 
-    Build(R"({"ShapeCutter": {"outline": [[-1, -1], [1, -1], [1, 1], [-1, 1]]}})");
-    Build(R"({"ShapeCutter": {"sortingOrder": 2, "ends": true,
-                              "outline": [[-1, -1], [1, -1], [1, 1], [-1, 1]]}})");
+    Build(R"({"ShapeCutter": {"outline": [[-1, -1], [0.5, -1], [-1, 0.5]]}})");
+    Build(
+        R"({"ShapeCutter": {"sortingOrder": 2, "ends": true, "outline": [[-1, -1], [0.5, -1], [-1, 0.5]]}})");
     EXPECT_THAT(At(inside), Looks(black));
-    EXPECT_THAT(At(acrossEdge), Looks(whole[1]));
+    EXPECT_THAT(At(beyondEdge), Looks(whole[1]));
     EXPECT_THAT(At(away), Looks(whole[2]));
 
     Tile(R"({"SpriteRenderer": {"sortingOrder": 3}})");
