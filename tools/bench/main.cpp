@@ -249,12 +249,8 @@ int main(int argumentCount, char** arguments) try {
     fmt::print("{:<22} {:>8} {:>8} {:>8} {:>8} {:>10} {:>12} {:>11}\n", "frame", "mean ms", "from 1 s",
                "p99 ms", "worst", "worst wait", "allocations", "draw calls");
     if (only.empty() || only == "levels") {
-        if (level) {
-            MeasureLevel(level);
-        } else {
-            for (int each = 1; each <= levelCount; ++each) {
-                MeasureLevel(each);
-            }
+        for (int each = level ? level : 1; each <= (level ? level : levelCount); ++each) {
+            MeasureLevel(each);
         }
     }
     if (only.empty() || only == "maps") {

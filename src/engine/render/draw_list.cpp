@@ -1,7 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/service.h"
 #include "engine/geometry/polygon.h"
@@ -85,25 +84,25 @@ void DrawList::Put(Vec2 position, Pixel color, Vec2 uv) {
 
 void DrawList::Join(std::span<const int> indices) {
     Batch& batch = _batches.back();
-    for (size_t i = 0; !_holes.empty() && i + 2 < indices.size(); i += 3) {
-        const Vertex* put = &_vertices[batch.firstVertex + batch.vertexCount];
-        const std::array triangle{put[indices[i]], put[indices[i + 1]], put[indices[i + 2]]};
+    const auto isNearAHole = [&](const Vertex& a, const Vertex& b, const Vertex& c) {
         Rect bounds = Rect::Empty();
-        for (const Vertex& corner : triangle) {
-            bounds.Include(corner.position);
+        for (const Vertex* corner : {&a, &b, &c}) {
+            bounds.Include(corner->position);
         }
+        return std::ranges::any_of(_holes, [&](const Hole& hole) { return hole.bounds.Overlaps(bounds); });
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex* put = &_vertices[batch.firstVertex + batch.vertexCount];
+        const Vertex& a = put[indices[i]];
+        const Vertex& b = put[indices[i + 1]];
+        const Vertex& c = put[indices[i + 2]];
         // Most of what is drawn lies away from every hole, and keeps the vertices that it put.
-        if (std::ranges::none_of(_holes, [&](const Hole& hole) { return hole.bounds.Overlaps(bounds); })) {
-            for (size_t corner = i; corner < i + 3; ++corner) {
-                _indices.push_back(batch.vertexCount + indices[corner]);
-            }
+        if (!_holes.empty() && isNearAHole(a, b, c)) {
+            JoinAroundHoles({{a, b, c}, &_pool}, 0);
         } else {
-            JoinAroundHoles({triangle.begin(), triangle.end(), &_pool}, 0);
-        }
-    }
-    if (_holes.empty()) {
-        for (const int index : indices) {
-            _indices.push_back(batch.vertexCount + index);
+            _indices.insert(_indices.end(),
+                            {batch.vertexCount + indices[i], batch.vertexCount + indices[i + 1],
+                             batch.vertexCount + indices[i + 2]});
         }
     }
     batch.vertexCount = static_cast<int>(_vertices.size()) - batch.firstVertex;

@@ -23,10 +23,11 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 std::pmr::vector<Vertex> SplitOff(std::pmr::vector<Vertex>& piece, Vec2 from, Vec2 to) {
     const auto isRight = [&](const Vertex& vertex) { return Cross(to - from, vertex.position - from) < 0; };
     // A piece wholly on one side is handed over as it is.
-    if (std::ranges::none_of(piece, isRight)) {
+    const auto rightCorners = static_cast<size_t>(std::ranges::count_if(piece, isRight));
+    if (rightCorners == 0) {
         return std::pmr::vector<Vertex>(piece.get_allocator());
     }
-    if (std::ranges::all_of(piece, isRight)) {
+    if (rightCorners == piece.size()) {
         return std::exchange(piece, std::pmr::vector<Vertex>(piece.get_allocator()));
     }
     std::pmr::vector<Vertex> left(piece.get_allocator());
