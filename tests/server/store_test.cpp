@@ -72,8 +72,8 @@ TEST_P(Store, KeepsAMapByteForByteUnderItsUploader) {
 
 TEST_P(Store, RefusesBadUploads) {
     const std::string longest = "一二三四五六七八九十一二三四五六七八九十一二三四🌊";
-    for (const auto& name : Names{"", " 　", longest + "x", "../up", "a\\b", "a\nb", "a\0b"s, "\xE5\x86",
-                                  "\xC0\xAF", "\xED\xA0\x80", "\x80"}) {
+    for (const auto& name : Names{"", " 　", longest + "x", "../up", "..", ".hidden", "a\\b", "a\nb", "a\0b"s,
+                                  "\xE5\x86", "\xC0\xAF", "\xED\xA0\x80", "\x80"}) {
         EXPECT_EQ(Outcome([&] { Publish(name); }), "bad_name") << name;
     }
     EXPECT_EQ(Outcome([&] { maps.Publish({"a", "", jpeg}, guest); }), "bad_request");

@@ -25,6 +25,13 @@ Account ReadAccount(Row& row) {
     return {.id = row.TakeText(0), .username = row.TakeText(1), .name = row.TakeText(2)};
 }
 
+/// What a password is checked against where there is no such account, so that the answer takes as long as
+/// for a wrong password and does not tell that the username is free.
+const std::string& NobodysHash() {
+    static const std::string hash = HashPassword(RandomToken());
+    return hash;
+}
+
 void AddLogin(Connection& connection, const Login& login) {
     connection.Run("INSERT INTO logins (token_hash, account_id) VALUES ($1, $2)",
                    {HashToken(login.token), login.account.id});
@@ -56,7 +63,7 @@ Login AccountStore::SignIn(const std::string& username, std::string_view passwor
         found = _database.Run("SELECT id, username, name, password_hash FROM accounts WHERE username = $1",
                               {username});
     }
-    if (found.empty() || !PasswordMatches(found[0].TakeText(3), password)) {
+    if (!PasswordMatches(found.empty() ? NobodysHash() : found[0].TakeText(3), password) || found.empty()) {
         throw Refusal(reason::wrongCredentials, "The username or the password is wrong.");
     }
     const Login login{RandomToken(), ReadAccount(found[0])};

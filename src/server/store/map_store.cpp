@@ -48,9 +48,9 @@ MapRecord OnlyRecord(Rows rows) {
 
 void CheckUpload(const Upload& upload) {
     CheckName(upload.name);
-    // Players' games keep a download under the map's name.
-    if (upload.name.find_first_of("/\\") != std::string::npos) {
-        throw Refusal(reason::badName, "A map's name cannot hold a slash.");
+    // Players' games keep a download under the map's name, and take no name of a hidden file.
+    if (upload.name.find_first_of("/\\") != std::string::npos || upload.name.starts_with('.')) {
+        throw Refusal(reason::badName, "A map's name cannot begin with a dot or hold a slash.");
     }
     if (upload.map.size() > MapStore::maxMapSize || upload.icon.size() > MapStore::maxIconSize) {
         throw Refusal(reason::tooLarge, "The map or its icon is too large.");
