@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
         if (!*recommend) {
             ServeUntilSignalled(settings);
         } else if (!server::Recommend(settings, mapName, !withdraw)) {
-            throw std::runtime_error("No map is named " + mapName);
+            throw std::runtime_error("no map is named " + mapName);
         }
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << "clearwell-server: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }

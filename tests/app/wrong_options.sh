@@ -30,9 +30,13 @@ expect '^clearwell: cannot open a window on the display :77$' env -u SDL_VIDEODR
 expect '^clearwell-server: .*--bogus; see clearwell-server --help$' "$server" --bogus
 expect '^clearwell-server: --listen: expected HOST:PORT' "$server" --listen 8080
 expect '^clearwell-server: name is required' "$server" recommend
+empty=$(mktemp -d)
+expect '^clearwell-server: no map is named nosuch$' "$server" recommend nosuch --data "$empty"
+rm -r "$empty"
 
 expect '^clearwell-drive: script is required; see clearwell-drive --help$' "$drive"
 expect '^clearwell-drive: .*--lag' "$drive" --lag soon -
+expect '^clearwell-drive: there is no scene nosuch$' "$drive" --scene nosuch /dev/null
 
 expect '^run: there is no command bogus; see ./run --help$' "$run" bogus
 expect '^run: fuzz takes maps' "$run" fuzz everything 10

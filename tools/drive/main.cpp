@@ -88,6 +88,6 @@ int main(int argumentCount, char** arguments) try {
     Boot(launch, driver);
     driver.Run(ReadScript(script));
 } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
+    std::cerr << "clearwell-drive: " << error.what() << '\n';
     return 1;
 }
