@@ -1,11 +1,9 @@
 #include "game/workshop/map_detail_ui.h"
 
-#include "engine/core/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/time_text.h"
-#include "game/editor/map_paths.h"
 #include "game/workshop/account/orvex_passport_login_manager.h"
 #include "game/workshop/cloud_map_store.h"
 #include "game/workshop/map_item_ui.h"
@@ -67,10 +65,8 @@ void MapDetailUI::Play() {
         return;
     }
     MapNet::Instance().mapData = mapData;
-    const bool isStored =
-        MapPaths::IsValidName(mapData->name) && Files::Exists(MapPaths::Download(mapData->name));
-    StartRoutine(isStored ? MapWorkshop::Instance().LoadLevel()
-                          : MapNet::Instance().DownloadMapIE(mapData, true));
+    StartRoutine(MapNet::IsDownloaded(*mapData) ? MapWorkshop::Instance().LoadLevel()
+                                                : MapNet::Instance().DownloadMapIE(mapData, true));
 }
 
 void MapDetailUI::OnLike() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/render/bitmap.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "game/core/vornic_expansion.h"
 #include "game/editor/map_paths.h"
@@ -16,6 +17,11 @@ using services::MapStore;
 namespace {
 
 constexpr int iconSide = 512;
+
+/// Which shared file the download under that name was.
+std::string DownloadedFileKey(std::string_view name) {
+    return fmt::format("DownloadedMapFile/{}", name);
+}
 
 }  // namespace
 
@@ -44,6 +50,11 @@ Task<> MapNet::UpLoadMap(std::string mapName) {
     co_await cloudMapStore->UploadNewMap(map);
 }
 
+bool MapNet::IsDownloaded(const MapData& map) {
+    return MapPaths::IsValidName(map.name) && Files::Exists(MapPaths::Download(map.name)) &&
+           Preferences::GetString(DownloadedFileKey(map.name), map.fileId) == map.fileId;
+}
+
 Task<> MapNet::DownloadMapIE(std::shared_ptr<MapData> map, bool isLoadRunScene) {
     const Ref<LoadingUI> overlay = FindFirst<LoadingUI>();
     try {
@@ -53,6 +64,7 @@ Task<> MapNet::DownloadMapIE(std::shared_ptr<MapData> map, bool isLoadRunScene) 
         overlay->UpdateUI(0, VornicExpansion::GetTranslationText("分享/下载中"));
         const std::string bytes = co_await MapStore::FinishDownload(request);
         Files::Write(path, bytes);
+        Preferences::SetString(DownloadedFileKey(map->name), map->fileId);
         Log::Info("{}", Files::Resolve(path).string());
     } catch (const std::runtime_error& error) {
         overlay->EndLoading();

@@ -22,6 +22,10 @@ public:
 
     /// Publishes the draft of that name; see `CloudMapStore::UploadNewMap`.
     Task<> UpLoadMap(std::string mapName);
+    /// Whether the map's file is among the downloads already, under its name. A file that came from an
+    /// earlier map of that name, since deleted, is not it; one kept before downloads were told apart is taken
+    /// to be.
+    static bool IsDownloaded(const MapData& map);
     /// Stores the map's file and counts the download. A failure is reported, and leaves no file.
     Task<> DownloadMapIE(std::shared_ptr<MapData> map, bool isLoadRunScene);
     /// A routine of the cell. A failure is logged, and the cell goes on waiting.

@@ -265,6 +265,22 @@ TEST_F(Workshop, WithoutTheServerNothingIsLostAndARetryWorks) {
     EXPECT_THAT(Listed(QueryType::最新), ElementsAre("Mine"));
 }
 
+TEST_F(Workshop, ADownloadOfAnEarlierMapOfTheSameNameIsFetchedAgain) {
+    Launch("player");
+    Seed("Pond");
+    // Kept from a map of that name that has since been deleted.
+    Files::Write(MapPaths::Download("Pond"), "an earlier map");
+    Preferences::SetString("DownloadedMapFile/Pond", "an earlier file");
+    OpenBrowser();
+    Drive("tap Guest\ntap LatestPage/List/Viewport/Content/MapCell");
+    TapInto("Facts/Play", 34);
+    EXPECT_EQ(Files::Read(MapPaths::Download("Pond")), "{}");
+    OpenBrowser();
+    Drive("tap LatestPage/List/Viewport/Content/MapCell");
+    TapInto("Facts/Play", 34);
+    EXPECT_EQ(Stored("Pond").downloadCount, 1);
+}
+
 TEST_F(Workshop, ARecordCannotWriteOutsideTheDownloads) {
     VisitAsGuest("player");
     const auto map = std::make_shared<MapData>(Seed("Harmless"));
