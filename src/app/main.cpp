@@ -42,7 +42,7 @@ void PrintStatistics() {
 
 int main(int argumentCount, char** arguments) try {
     Launch launch;
-    CLI::App options("Clearwell, a puzzle-platformer of a drop of water that turns to ice and gas.");
+    CLI::App options("Plays Clearwell, a puzzle-platformer of a drop of water that turns to ice and gas.");
     launch.AddOptions(options);
     bool printsStatistics = false;
     options.add_flag(

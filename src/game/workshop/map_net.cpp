@@ -1,5 +1,7 @@
 #include "game/workshop/map_net.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/preferences.h"

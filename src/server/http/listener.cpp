@@ -216,7 +216,7 @@ public:
             _socket = {_shared.network,
                        *resolver.resolve(settings.host, std::to_string(settings.port)).begin()};
         } catch (const boost::system::system_error& error) {
-            throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", settings.host, settings.port,
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", settings.host, settings.port,
                                                  error.code().message()));
         }
         Accept();
