@@ -63,7 +63,9 @@ Login AccountStore::SignIn(const std::string& username, std::string_view passwor
         found = _database.Run("SELECT id, username, name, password_hash FROM accounts WHERE username = $1",
                               {username});
     }
-    if (!PasswordMatches(found.empty() ? NobodysHash() : found[0].TakeText(3), password) || found.empty()) {
+    const bool isKnown = !found.empty();
+    const bool matches = PasswordMatches(isKnown ? found[0].TakeText(3) : NobodysHash(), password);
+    if (!isKnown || !matches) {
         throw Refusal(reason::wrongCredentials, "The username or the password is wrong.");
     }
     const Login login{RandomToken(), ReadAccount(found[0])};
