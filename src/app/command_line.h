@@ -5,10 +5,12 @@
 #include <CLI/CLI.hpp>
 
 /// Makes a wrong option or value end the program with one line on standard error: what is wrong, and where to
-/// read more. The exit code stays that of the parser, which is never zero for a fault.
+/// read more, with the command as it was given, which may be a path or a script that starts the program. The
+/// exit code stays that of the parser, which is never zero for a fault.
 inline void ReportFaultsOnOneLine(CLI::App& options) {
     options.failure_message([](const CLI::App* app, const CLI::Error& error) {
-        const std::string program = std::filesystem::path(app->get_name()).filename();
-        return program + ": " + error.what() + "; see " + program + " --help\n";
+        const std::string& command = app->get_name();
+        const std::string program = std::filesystem::path(command).filename();
+        return program + ": " + error.what() + "; see " + command + " --help\n";
     });
 }

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -67,6 +68,7 @@ int main(int argumentCount, char** arguments) try {
     host.Run();
 } catch (const std::exception& error) {
     // Said as the options' faults are, since most come at the start: no display, no folder for the files.
-    std::cerr << "clearwell: " << error.what() << '\n';
+    const std::filesystem::path command = argumentCount > 0 ? arguments[0] : "clearwell";
+    std::cerr << command.filename().string() << ": " << error.what() << '\n';
     return 1;
 }

@@ -5,6 +5,17 @@ set -uo pipefail
 game=$1 server=$2 drive=$3 run=$4
 faults=0
 
+# A hint names the command as it was given, here a path.
+literal() {
+    sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$1"
+}
+
+# The game makes its folder for the player's files before it looks for a display; that belongs here, not in
+# the home of whoever runs the tests.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+trap 'rm -r "$XDG_DATA_HOME"' EXIT
+
 # expect PATTERN COMMAND...: the command fails, and says only one line, which matches.
 expect() {
     local pattern=$1 output status
@@ -17,8 +28,8 @@ expect() {
     fi
 }
 
-expect '^clearwell: .*--bogus; see clearwell --help$' "$game" --bogus
-expect '^clearwell: --size: .*; see clearwell --help$' "$game" --size 0x720
+expect "^clearwell: .*--bogus; see $(literal "$game") --help\$" "$game" --bogus
+expect "^clearwell: --size: .*; see $(literal "$game") --help\$" "$game" --size 0x720
 expect '^clearwell: --host: .*"70000"' "$game" --host 70000
 expect '^clearwell: --join: .*; see' "$game" --join example.org:port
 expect '^clearwell: --set: .*no field "bogus"' "$game" --set bogus=1
@@ -27,14 +38,14 @@ expect '^clearwell: there is no display .* DISPLAY or WAYLAND_DISPLAY$' env -u D
 expect '^clearwell: there is no display .* DISPLAY or WAYLAND_DISPLAY$' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY= "$game"
 expect '^clearwell: cannot open a window on the display :77$' env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:77 "$game"
 
-expect '^clearwell-server: .*--bogus; see clearwell-server --help$' "$server" --bogus
+expect "^clearwell-server: .*--bogus; see $(literal "$server") --help\$" "$server" --bogus
 expect '^clearwell-server: --listen: expected HOST:PORT' "$server" --listen 8080
 expect '^clearwell-server: name is required' "$server" recommend
 empty=$(mktemp -d)
 expect '^clearwell-server: no map is named nosuch$' "$server" recommend nosuch --data "$empty"
 rm -r "$empty"
 
-expect '^clearwell-drive: script is required; see clearwell-drive --help$' "$drive"
+expect "^clearwell-drive: script is required; see $(literal "$drive") --help\$" "$drive"
 expect '^clearwell-drive: .*--lag' "$drive" --lag soon -
 expect '^clearwell-drive: there is no scene nosuch$' "$drive" --scene nosuch /dev/null
 
