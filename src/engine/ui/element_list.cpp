@@ -59,11 +59,26 @@ const Element* ElementList::At(Vec2 point) const {
     return nullptr;
 }
 
-void ElementList::Paint(DrawList& list) const {
+void ElementList::Paint(DrawList& list, const Selectable* marked, const std::function<void()>& over) const {
     // Glyphs and outlines may reach a little beyond their rectangle.
     constexpr float overhang = 100;
     const Affine world = list.transform;
+    if (!over) {
+        marked = nullptr;
+    }
+    const Element* control = nullptr;
+    const auto isUnder = [&control](const Element& element) {
+        return element.order == control->order && element.canvas == control->canvas &&
+               element.serial >= control->serial && element.serial < control->end;
+    };
     for (const Element& element : _elements) {
+        if (marked && element.selectable == marked) {
+            control = &element;
+            marked = nullptr;
+        } else if (control && !isUnder(element)) {
+            control = nullptr;
+            over();
+        }
         if (!element.graphic || element.alpha <= 0) {
             continue;
         }
@@ -82,6 +97,9 @@ void ElementList::Paint(DrawList& list) const {
         if (clipped) {
             list.PopClip();
         }
+    }
+    if (control) {
+        over();
     }
 }
 
@@ -124,7 +142,15 @@ void ElementList::Gather(SceneObject& object, Element inherited) {
         own.serial = static_cast<int>(i);
         _elements[i] = own;
     }
+    // What lies below the object follows its own elements, up to `end`.
+    const size_t own = _elements.size();
+    const auto markEnd = [this, first, own] {
+        for (size_t i = first; i < own; ++i) {
+            _elements[i].end = static_cast<int>(_elements.size());
+        }
+    };
     if (inherited.alpha <= 0 && !inherited.blocksPointer) {
+        markEnd();
         return;
     }
     if (mask) {
@@ -136,6 +162,7 @@ void ElementList::Gather(SceneObject& object, Element inherited) {
             Gather(*child->object, inherited);
         }
     }
+    markEnd();
 }
 
 }  // namespace engine

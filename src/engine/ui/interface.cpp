@@ -12,8 +12,8 @@ Interface::Interface() {
     Service<Stages>().On(Stage::Interface, [this] { HandleInput(); });
     Service<Stages>().On(Stage::Layout, [this] { LayOut(); });
     Service<Overlays>().painters.emplace_back([this](DrawList& list, LayerMask shown) {
-        Survey(shown).Paint(list);
-        navigator.PaintRing(list, _elements);
+        // The ring goes over the selected control, and under whatever covers it.
+        Survey(shown).Paint(list, navigator.Selected(), [&] { navigator.PaintRing(list, _elements); });
     });
     Scenes::Loaded().AddListener(nullptr, [this] { enabled = navigator.enabled = true; });
 }

@@ -1,4 +1,6 @@
 #include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -203,6 +205,34 @@ TEST_F(Toolkit, KeysReachOnlyTheTopmostPanelAndNeverTheLevelsButtons) {
     Press("Escape");
     EXPECT_FALSE(The("Confirm").object->IsActive());
     EXPECT_EQ(Focus(), "Quit");
+}
+
+// A fade or a loading screen that lets pointers through to the controls hides the ring as well.
+TEST_F(Toolkit, TheFocusRingLiesOverItsControlAndUnderWhatCoversIt) {
+    Build(R"({"Camera": {"background": "#000000"}})");
+    Screen(R"({"name": "Only", "template": "Button"},
+        {"name": "Cover", "active": false, "RectTransform": {"anchor": "Stretch"}, "Canvas": {"sortingOrder": 5},
+         "Image": {"color": "#0000FF", "raycastTarget": false}})");
+    const auto ringPixels = [this] {
+        Frames(1);
+        const Bitmap screen = Service<Display>().ReadScreen();
+        const Rect around = The("Only").ScreenRect().Grown(12 * Canvas::ScaleFactor());
+        int count = 0;
+        for (int y = std::max(0, int(around.min.y)); y < std::min(screen.Size().y, int(around.max.y)); ++y) {
+            for (int x = std::max(0, int(around.min.x)); x < std::min(screen.Size().x, int(around.max.x));
+                 ++x) {
+                const Pixel pixel = screen.At(x, screen.Size().y - 1 - y);
+                count += pixel.r > 200 && pixel.g > 160 && pixel.b < 140;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(ringPixels(), 0);
+    Press("Down");
+    ASSERT_EQ(Focus(), "Only");
+    EXPECT_GT(ringPixels(), 100);
+    The("Cover").object->SetActive(true);
+    EXPECT_EQ(ringPixels(), 0);
 }
 
 TEST_F(Toolkit, TogglesAndSlidersTellOfChangesUnlessSetSilently) {
