@@ -215,17 +215,11 @@ TEST_F(Toolkit, TheFocusRingLiesOverItsControlAndUnderWhatCoversIt) {
          "Image": {"color": "#0000FF", "raycastTarget": false}})");
     const auto ringPixels = [this] {
         Frames(1);
-        const Bitmap screen = Service<Display>().ReadScreen();
         const Rect around = The("Only").ScreenRect().Grown(12 * Canvas::ScaleFactor());
-        int count = 0;
-        for (int y = std::max(0, int(around.min.y)); y < std::min(screen.Size().y, int(around.max.y)); ++y) {
-            for (int x = std::max(0, int(around.min.x)); x < std::min(screen.Size().x, int(around.max.x));
-                 ++x) {
-                const Pixel pixel = screen.At(x, screen.Size().y - 1 - y);
-                count += pixel.r > 200 && pixel.g > 160 && pixel.b < 140;
-            }
-        }
-        return count;
+        const Bitmap seen =
+            Service<Display>().ReadScreen().Cropped(Vec2Int(around.min), Vec2Int(around.Size()));
+        return std::ranges::count_if(
+            seen.Pixels(), [](Pixel pixel) { return pixel.r > 200 && pixel.g > 160 && pixel.b < 140; });
     };
     EXPECT_EQ(ringPixels(), 0);
     Press("Down");
