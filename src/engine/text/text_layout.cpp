@@ -62,26 +62,67 @@ bool TextLayout::BreakLines(float scale) {
     size_t begin = 0;
     size_t gap = 0;
     float width = 0;
+    bool wrapped = false;  ///< Whether the line before `begin` was wrapped between two words.
+    const auto endParagraph = [&](size_t end) {
+        if (const size_t start = wrapped ? WidowStart(begin, end, room) : begin; start != begin) {
+            const size_t first = _lines.back().begin;
+            _lines.pop_back();
+            AddLine(first, start);
+            begin = start;
+        }
+        AddLine(begin, end);
+        wrapped = false;
+    };
     for (size_t index = 0; index < _glyphs.size();) {
         const PlacedGlyph& glyph = _glyphs[index];
-        if (index > begin && CanBreakBetween(_glyphs[index - 1].character, glyph.character)) {
+        if (index > begin && IsBreak(index)) {
             gap = index;
         }
         width += glyph.advance;
         const bool overflows = width > room && !IsBlank(glyph.character);
         const bool wraps = overflows && _style.wrap && index > begin;
         fits = fits && (!overflows || (wraps && gap > begin));
-        if (wraps || glyph.character == '\n') {
-            const size_t end = !wraps ? index + 1 : gap > begin ? gap : index;
+        if (wraps) {
+            const size_t end = gap > begin ? gap : index;
             AddLine(begin, end);
+            wrapped = gap > begin;
             begin = index = end;
+            width = 0;
+        } else if (glyph.character == '\n') {
+            endParagraph(index + 1);
+            begin = ++index;
             width = 0;
         } else {
             ++index;
         }
     }
-    AddLine(begin, _glyphs.size());
+    endParagraph(_glyphs.size());
     return fits && FitsHeight(_lines.back());
+}
+
+bool TextLayout::IsBreak(size_t index) const {
+    return CanBreakBetween(_glyphs[index - 1].character, _glyphs[index].character);
+}
+
+// A word alone on a paragraph's last line looks left behind, so it takes the word before it along, where the
+// two fit. For ideographs a word is a character, with the marks that may not begin a line.
+size_t TextLayout::WidowStart(size_t begin, size_t end, float room) const {
+    for (size_t index = begin + 1; index < end; ++index) {
+        if (IsBreak(index)) {
+            return begin;
+        }
+    }
+    float width = 0;
+    for (size_t index = begin; index < end; ++index) {
+        width += IsBlank(_glyphs[index].character) ? 0 : _glyphs[index].advance;
+    }
+    for (size_t start = begin; start-- > _lines.back().begin + 1;) {
+        width += _glyphs[start].advance;
+        if (IsBreak(start)) {
+            return width <= room ? start : begin;
+        }
+    }
+    return begin;
 }
 
 void TextLayout::AddLine(size_t begin, size_t end) {

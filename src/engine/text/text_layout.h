@@ -71,6 +71,10 @@ private:
     /// At that scale; false where the text does not fit, or a word had to be split.
     bool BreakLines(float scale);
     void AddLine(size_t begin, size_t end);
+    /// Whether a line may begin at that glyph, after the one before it.
+    bool IsBreak(size_t index) const;
+    /// Where a paragraph's last line, from `begin` to `end`, had better begin.
+    size_t WidowStart(size_t begin, size_t end, float room) const;
     bool FitsHeight(const Line& line) const;
     void Shrink();
     void Cut();

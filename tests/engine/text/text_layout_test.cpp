@@ -48,15 +48,20 @@ TEST(Utf8Test, EachBadByteIsOneReplacement) {
 }
 
 TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndIdeographs) {
-    const std::pair<std::string, Lines> cases[] = {{"ice and gas", {"ice and", "gas"}},
-                                                   {"a condensation", {"a", "condens", "ation"}},
-                                                   {"ice-cold", {"ice-", "cold"}},
-                                                   {"a\n\nb<br>c", {"a", "", "b", "c"}},
-                                                   {"水的旅途没有", {"水的旅途", "没有"}},
-                                                   {"水的旅途。」没", {"水的旅", "途。」没"}},
-                                                   {"水的旅「途」", {"水的旅", "「途」"}},
-                                                   {"水的旅water", {"水的旅", "water"}},
-                                                   {"あいうチェック", {"あいう", "チェック"}}};
+    const std::pair<std::string, Lines> cases[] = {
+        {"ice or a gas", {"ice or", "a gas"}},
+        {"a condensation", {"a", "condens", "ation"}},
+        {"ice-cold", {"ice-", "cold"}},
+        {"a\n\nb<br>c", {"a", "", "b", "c"}},
+        {"水的旅途没有", {"水的旅途", "没有"}},
+        {"水的旅途。」没", {"水的旅", "途。」没"}},
+        {"あいうチェック", {"あいう", "チェック"}},
+        // A last word is not left alone where the word before fits.
+        {"ice and gas", {"ice", "and gas"}},
+        {"ice and gasses", {"ice and", "gasses"}},
+        {"ice and gas\nice and gas", {"ice", "and gas", "ice", "and gas"}},
+        {"水的旅「途」", {"水的", "旅「途」"}},
+        {"水的旅water", {"水的", "旅water"}}};
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Arrange(text, {45, 0}), lines);
     }
