@@ -1,6 +1,7 @@
 #include "game/home/life_tree.h"
 
 #include "engine/input/input.h"
+#include "engine/localisation/localization.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -33,11 +34,22 @@ void LifeTree::Start() {
     LoadTimeFormSaveData();
     if (const Ref<UIController> hud = UIController::instance(); hud && hud->lifeTreeUITip) {
         constexpr float tipSeconds = 5;
-        const std::string height = fmt::format(
-            "{}{:g}", VornicExpansion::GetTranslationText("通用UI/生命树提示6"), lifeTreeData().treeHeight);
-        hud->lifeTreeUITip->ShowLifeTreeUI(true, height, tipSeconds);
+        hud->lifeTreeUITip->ShowLifeTreeUI(true, HeightTip(), tipSeconds);
+        // A language chosen while the tip shows is its language at once.
+        Localization::Changed().AddListener(this, [tip = hud->lifeTreeUITip] {
+            if (tip && tip->tipTextComponent) {
+                tip->tipTextComponent->text = HeightTip();
+            }
+        });
     }
+    // So is the ripening message, rather than at the next second.
+    Localization::Changed().AddListener(this, [this] { ShowWait(0); });
     _init = true;
+}
+
+std::string LifeTree::HeightTip() {
+    return fmt::format("{}{:g}", VornicExpansion::GetTranslationText("通用UI/生命树提示6"),
+                       lifeTreeData().treeHeight);
 }
 
 const LifeTreeTemplateData* LifeTree::CurrentTreeTemplateData() const {

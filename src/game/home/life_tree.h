@@ -40,6 +40,8 @@ public:
 private:
     /// The leaf manager's record.
     static LifeTreeData& lifeTreeData();
+    /// The height, as the HUD's tip gives it.
+    static std::string HeightTip();
 
     void LoadTimeFormSaveData();
     void AddLeafPercent(int seconds);
