@@ -36,6 +36,9 @@ expect '^clearwell: --set: .*no field "bogus"' "$game" --set bogus=1
 expect '^clearwell: --set: .*NAME=VALUE' "$game" --set serverUrl
 expect '^clearwell: there is no display .* DISPLAY or WAYLAND_DISPLAY$' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
 expect '^clearwell: there is no display .* DISPLAY or WAYLAND_DISPLAY$' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY= "$game"
+# Started by another name, as ./run starts it, the game says that name.
+expect '^run: .*--bogus; see \./run --help$' bash -c 'exec -a ./run "$0" --bogus' "$game"
+expect '^run: there is no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER bash -c 'exec -a ./run "$0"' "$game"
 expect '^clearwell: cannot open a window on the display :77$' env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:77 "$game"
 
 expect "^clearwell-server: .*--bogus; see $(literal "$server") --help\$" "$server" --bogus
