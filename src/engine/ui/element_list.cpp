@@ -66,16 +66,14 @@ void ElementList::Paint(DrawList& list, const Selectable* marked, const std::fun
     if (!over) {
         marked = nullptr;
     }
+    // Controls of the same sorting order lie side by side, and the ring may overlap its neighbours; what
+    // sorts higher, such as a fade or a loading screen, covers it.
     const Element* control = nullptr;
-    const auto isUnder = [&control](const Element& element) {
-        return element.order == control->order && element.canvas == control->canvas &&
-               element.serial >= control->serial && element.serial < control->end;
-    };
     for (const Element& element : _elements) {
         if (marked && element.selectable == marked) {
             control = &element;
             marked = nullptr;
-        } else if (control && !isUnder(element)) {
+        } else if (control && element.order > control->order) {
             control = nullptr;
             over();
         }
@@ -142,15 +140,7 @@ void ElementList::Gather(SceneObject& object, Element inherited) {
         own.serial = static_cast<int>(i);
         _elements[i] = own;
     }
-    // What lies below the object follows its own elements, up to `end`.
-    const size_t own = _elements.size();
-    const auto markEnd = [this, first, own] {
-        for (size_t i = first; i < own; ++i) {
-            _elements[i].end = static_cast<int>(_elements.size());
-        }
-    };
     if (inherited.alpha <= 0 && !inherited.blocksPointer) {
-        markEnd();
         return;
     }
     if (mask) {
@@ -162,7 +152,6 @@ void ElementList::Gather(SceneObject& object, Element inherited) {
             Gather(*child->object, inherited);
         }
     }
-    markEnd();
 }
 
 }  // namespace engine

@@ -207,10 +207,12 @@ TEST_F(Toolkit, KeysReachOnlyTheTopmostPanelAndNeverTheLevelsButtons) {
     EXPECT_EQ(Focus(), "Quit");
 }
 
-// A fade or a loading screen that lets pointers through to the controls hides the ring as well.
-TEST_F(Toolkit, TheFocusRingLiesOverItsControlAndUnderWhatCoversIt) {
+// A fade or a loading screen that lets pointers through to the controls hides the ring as well; a neighbour
+// of the control does not.
+TEST_F(Toolkit, TheFocusRingLiesOverItsControlsAndUnderWhatSortsHigher) {
     Build(R"({"Camera": {"background": "#000000"}})");
     Screen(R"({"name": "Only", "template": "Button"},
+        {"name": "Next", "template": "Button", "active": false, "RectTransform": {"anchoredPosition": [0, -92]}},
         {"name": "Cover", "active": false, "RectTransform": {"anchor": "Stretch"}, "Canvas": {"sortingOrder": 5},
          "Image": {"color": "#0000FF", "raycastTarget": false}})");
     const auto ringPixels = [this] {
@@ -224,7 +226,10 @@ TEST_F(Toolkit, TheFocusRingLiesOverItsControlAndUnderWhatCoversIt) {
     EXPECT_EQ(ringPixels(), 0);
     Press("Down");
     ASSERT_EQ(Focus(), "Only");
-    EXPECT_GT(ringPixels(), 100);
+    const auto alone = ringPixels();
+    EXPECT_GT(alone, 100);
+    The("Next").object->SetActive(true);
+    EXPECT_EQ(ringPixels(), alone);
     The("Cover").object->SetActive(true);
     EXPECT_EQ(ringPixels(), 0);
 }
