@@ -112,14 +112,19 @@ size_t TextLayout::WidowStart(size_t begin, size_t end, float room) const {
             return begin;
         }
     }
-    float width = 0;
-    for (size_t index = begin; index < end; ++index) {
-        width += IsBlank(_glyphs[index].character) ? 0 : _glyphs[index].advance;
-    }
-    for (size_t start = begin; start-- > _lines.back().begin + 1;) {
-        width += _glyphs[start].advance;
+    const size_t first = _lines.back().begin;
+    for (size_t start = begin; start-- > first + 1;) {
         if (IsBreak(start)) {
-            return width <= room ? start : begin;
+            // The line before must keep something to show, and the new one must fit, up to its last mark.
+            const auto isInk = [](const PlacedGlyph& glyph) { return !IsBlank(glyph.character); };
+            const bool leavesInk = std::any_of(_glyphs.begin() + first, _glyphs.begin() + start, isInk);
+            float width = 0;
+            float inked = 0;
+            for (size_t index = start; index < end; ++index) {
+                width += _glyphs[index].advance;
+                inked = isInk(_glyphs[index]) ? width : inked;
+            }
+            return leavesInk && inked <= room ? start : begin;
         }
     }
     return begin;

@@ -59,6 +59,8 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndIdeographs) {
         // A last word is not left alone where the word before fits.
         {"ice and gas", {"ice", "and gas"}},
         {"ice and gasses", {"ice and", "gasses"}},
+        {"ice an gas !", {"ice an", "gas !"}},
+        {"   ice and", {"   ice", "and"}},
         {"ice and gas\nice and gas", {"ice", "and gas", "ice", "and gas"}},
         {"水的旅「途」", {"水的", "旅「途」"}},
         {"水的旅water", {"水的", "旅water"}}};
