@@ -13,20 +13,15 @@ void AdRecoverLifeLeaves::Describe(Type<AdRecoverLifeLeaves>& type) {
 }
 
 void AdRecoverLifeLeaves::OnEnable() {
-    const Ref<PlayerFSM> drop = LevelManager::Instance().FirstDrop();
-    const int spent = drop ? drop->DieForLeavesCount() : 0;
     if (recoverLifeLeavesInfoText) {
+        const Ref<PlayerFSM> drop = LevelManager::Instance().FirstDrop();
         recoverLifeLeavesInfoText->text = UiExtension::ReplaceBracesContent(
             VornicExpansion::GetTranslationText("广告UI/广告提示4", "本关复活消耗叶子数<size=24>{0}</size>"),
-            {std::to_string(spent)});
+            {std::to_string(drop ? drop->DieForLeavesCount() : 0)});
     }
     if (recoverLifeLeavesButton) {
         recoverLifeLeavesButton->onClick.AddListener(this,
                                                      [] { UIController::instance()->AdRecoverLifeLeaves(); });
-    }
-    // An advert that would give nothing back is not offered.
-    if (spent == 0) {
-        Interactable(false);
     }
 }
 
