@@ -66,22 +66,34 @@ void ElementList::Paint(DrawList& list, const Selectable* marked, const std::fun
     if (!over) {
         marked = nullptr;
     }
-    // Controls of the same sorting order lie side by side, and the ring may overlap its neighbours; what
-    // sorts higher, such as a fade or a loading screen, covers it.
+    // The mark goes over the control and all below it, and stays over neighbours that only touch it; it goes
+    // under what sorts higher, such as a fade, and under a later graphic over the control, such as a panel.
     const Element* control = nullptr;
+    Rect controlArea;
+    const auto isUnder = [&control](const Element& element) {
+        return element.order == control->order && element.canvas == control->canvas &&
+               element.serial >= control->serial && element.serial < control->end;
+    };
     for (const Element& element : _elements) {
         if (marked && element.selectable == marked) {
             control = &element;
             marked = nullptr;
-        } else if (control && element.order > control->order) {
+            const Selectable& selectable = *element.selectable;
+            controlArea = (element.squash * selectable.transform->Matrix())
+                              .Bounds(selectable.GetRectTransform().LocalRect());
+        }
+        const bool shown = element.graphic && element.alpha > 0;
+        const Rect rect = shown ? element.graphic->GetRectTransform().LocalRect() : Rect();
+        const Affine matrix = shown ? element.squash * element.graphic->transform->Matrix() : Affine();
+        if (control && control != &element &&
+            (element.order > control->order ||
+             (shown && !isUnder(element) && matrix.Bounds(rect).Overlaps(controlArea)))) {
             control = nullptr;
             over();
         }
-        if (!element.graphic || element.alpha <= 0) {
+        if (!shown) {
             continue;
         }
-        const Rect rect = element.graphic->GetRectTransform().LocalRect();
-        const Affine matrix = element.squash * element.graphic->transform->Matrix();
         const bool clipped = IsFinite(element.clip.min);
         if (clipped) {
             if (!element.clip.Overlaps(matrix.Bounds(rect.Grown(overhang)))) {
@@ -140,7 +152,15 @@ void ElementList::Gather(SceneObject& object, Element inherited) {
         own.serial = static_cast<int>(i);
         _elements[i] = own;
     }
+    // What lies below the object follows its own elements, up to `end`.
+    const size_t own = _elements.size();
+    const auto markEnd = [this, first, own] {
+        for (size_t i = first; i < own; ++i) {
+            _elements[i].end = static_cast<int>(_elements.size());
+        }
+    };
     if (inherited.alpha <= 0 && !inherited.blocksPointer) {
+        markEnd();
         return;
     }
     if (mask) {
@@ -152,6 +172,7 @@ void ElementList::Gather(SceneObject& object, Element inherited) {
             Gather(*child->object, inherited);
         }
     }
+    markEnd();
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct Element {
     int order = 0;   ///< Its canvas's sorting order,
     int canvas = 0;  ///< its canvas's turn,
     int serial = 0;  ///< and its own.
+    int end = 0;     ///< The serial after those of its object and all below it.
     Rect clip{Vec2(-infinity), Vec2(infinity)};
     Affine squash;  ///< Applies to world positions, for drawing only.
     float alpha = 1;
@@ -39,7 +40,7 @@ public:
     /// The topmost graphic that takes pointers at a world position, or null.
     const Element* At(Vec2 point) const;
     /// `list` must be set to world space. `over`, where given, is painted over the control `marked` and all
-    /// that shares its sorting order, and under what sorts higher, such as a fade.
+    /// that lies below it, and under what sorts higher or is painted later over the control itself.
     void Paint(DrawList& list, const Selectable* marked = nullptr,
                const std::function<void()>& over = {}) const;
 

@@ -207,12 +207,14 @@ TEST_F(Toolkit, KeysReachOnlyTheTopmostPanelAndNeverTheLevelsButtons) {
     EXPECT_EQ(Focus(), "Quit");
 }
 
-// A fade or a loading screen that lets pointers through to the controls hides the ring as well; a neighbour
-// of the control does not.
-TEST_F(Toolkit, TheFocusRingLiesOverItsControlsAndUnderWhatSortsHigher) {
+// A fade or a loading screen that lets pointers through to the controls hides the ring, and so does a panel
+// of the same canvas over the control; a neighbour that only touches the ring does not.
+TEST_F(Toolkit, TheFocusRingLiesOverItsControlAndUnderWhatCoversIt) {
     Build(R"({"Camera": {"background": "#000000"}})");
     Screen(R"({"name": "Only", "template": "Button"},
         {"name": "Next", "template": "Button", "active": false, "RectTransform": {"anchoredPosition": [0, -92]}},
+        {"name": "Toast", "active": false, "RectTransform": {"size": [420, 140]},
+         "Image": {"color": "#0000FF", "raycastTarget": false}},
         {"name": "Cover", "active": false, "RectTransform": {"anchor": "Stretch"}, "Canvas": {"sortingOrder": 5},
          "Image": {"color": "#0000FF", "raycastTarget": false}})");
     const auto ringPixels = [this] {
@@ -230,8 +232,11 @@ TEST_F(Toolkit, TheFocusRingLiesOverItsControlsAndUnderWhatSortsHigher) {
     EXPECT_GT(alone, 100);
     The("Next").object->SetActive(true);
     EXPECT_EQ(ringPixels(), alone);
-    The("Cover").object->SetActive(true);
-    EXPECT_EQ(ringPixels(), 0);
+    for (const char* cover : {"Toast", "Cover"}) {
+        The(cover).object->SetActive(true);
+        EXPECT_EQ(ringPixels(), 0) << cover;
+        The(cover).object->SetActive(false);
+    }
 }
 
 TEST_F(Toolkit, TogglesAndSlidersTellOfChangesUnlessSetSilently) {
