@@ -42,8 +42,8 @@ void LifeTree::Start() {
             }
         });
     }
-    // So is the ripening message, rather than at the next second.
-    Localization::Changed().AddListener(this, [this] { ShowWait(0); });
+    // So is the ripening message, as it stands, rather than at the next second.
+    Localization::Changed().AddListener(this, [this] { ShowTip(_shownTip.first, _shownTip.second); });
     _init = true;
 }
 
@@ -202,6 +202,7 @@ void LifeTree::ShowWait(int addedSeconds) {
 }
 
 void LifeTree::ShowTip(bool ready, int totalWaitSecond) {
+    _shownTip = {ready, totalWaitSecond};
     if (ready) {
         tip->text = VornicExpansion::GetTranslationText("通用UI/生命树提示4", "生命叶子已长成，请及时采摘哦");
         return;

@@ -55,6 +55,7 @@ private:
 
     float waitTime = 0;
     bool _init = false;
+    std::pair<bool, int> _shownTip{true, 0};  ///< What the ripening message says, for another language.
     Sequence _moveSequence;
     std::string _errorStr;
 };
