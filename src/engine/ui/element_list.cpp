@@ -30,6 +30,13 @@ void PaintGraphic(DrawList& list, Graphic& graphic, const Rect& rect, float alph
     }
 }
 
+/// Whether two areas share more than an edge: controls laid edge to edge do not cover each other.
+bool Covers(const Rect& a, const Rect& b) {
+    constexpr float hair = 0.5f;
+    const Rect common = a.Intersection(b);
+    return common.max.x - common.min.x > hair && common.max.y - common.min.y > hair;
+}
+
 }  // namespace
 
 void ElementList::Clear() {
@@ -87,7 +94,8 @@ void ElementList::Paint(DrawList& list, const Selectable* marked, const std::fun
         const Affine matrix = shown ? element.squash * element.graphic->transform->Matrix() : Affine();
         if (control && control != &element &&
             (element.order > control->order ||
-             (shown && !isUnder(element) && matrix.Bounds(rect).Overlaps(controlArea)))) {
+             (shown && !isUnder(element) &&
+              Covers(matrix.Bounds(rect).Intersection(element.clip), controlArea)))) {
             control = nullptr;
             over();
         }

@@ -208,11 +208,12 @@ TEST_F(Toolkit, KeysReachOnlyTheTopmostPanelAndNeverTheLevelsButtons) {
 }
 
 // A fade or a loading screen that lets pointers through to the controls hides the ring, and so does a panel
-// of the same canvas over the control; a neighbour that only touches the ring does not.
+// of the same canvas over the control; a neighbour laid edge to edge with it does not.
 TEST_F(Toolkit, TheFocusRingLiesOverItsControlAndUnderWhatCoversIt) {
+    App().screenSize = {1920, 1080};
     Build(R"({"Camera": {"background": "#000000"}})");
     Screen(R"({"name": "Only", "template": "Button"},
-        {"name": "Next", "template": "Button", "active": false, "RectTransform": {"anchoredPosition": [0, -92]}},
+        {"name": "Next", "template": "Button", "active": false, "RectTransform": {"anchoredPosition": [0, -88]}},
         {"name": "Toast", "active": false, "RectTransform": {"size": [420, 140]},
          "Image": {"color": "#0000FF", "raycastTarget": false}},
         {"name": "Cover", "active": false, "RectTransform": {"anchor": "Stretch"}, "Canvas": {"sortingOrder": 5},
@@ -231,7 +232,8 @@ TEST_F(Toolkit, TheFocusRingLiesOverItsControlAndUnderWhatCoversIt) {
     const auto alone = ringPixels();
     EXPECT_GT(alone, 100);
     The("Next").object->SetActive(true);
-    EXPECT_EQ(ringPixels(), alone);
+    // Only where the ring blends into the neighbour's edge may a pixel differ.
+    EXPECT_NEAR(ringPixels(), alone, alone / 50);
     for (const char* cover : {"Toast", "Cover"}) {
         The(cover).object->SetActive(true);
         EXPECT_EQ(ringPixels(), 0) << cover;

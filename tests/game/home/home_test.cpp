@@ -2,6 +2,7 @@
 #include "engine/scene/application.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_file.h"
+#include "engine/ui/text.h"
 #include "game/adverts/title_ad_add.h"
 #include "game/core/save_data_constance.h"
 #include "game/progression/life_leaf.h"
@@ -40,6 +41,18 @@ TEST_F(Home, APickedLeafRipensOverADayAndAcrossRestarts) {
     Drive(R"(wait 7
              tap P2/TreeLeaf
              expect LifeLeafManager.lifeLeafCount == 4)");
+}
+
+// The message is said again in the new language as it stood, and its countdown neither jumps nor stalls.
+TEST_F(Home, ANewLanguageSaysTheSameWait) {
+    Drive("tap P2/TreeLeaf\nwait 1.5");
+    const std::string english = Tree().tip->text;
+    ASSERT_THAT(english, testing::StartsWith("The next leaf ripens in "));
+    const std::string hours = english.substr(english.size() - 8, 2);
+    const std::string minutes = english.substr(english.size() - 5, 2);
+    const std::string seconds = english.substr(english.size() - 2);
+    Drive("tap /HomeScreen/Settings\ntap Japanese");
+    EXPECT_EQ(Tree().tip->text, "命の葉が育つまで あと" + hours + "時間" + minutes + "分" + seconds + "秒");
 }
 
 TEST_F(Home, TimeInTheBackgroundCountsEvenWhereTheClockWentBack) {
