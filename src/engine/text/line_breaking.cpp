@@ -20,7 +20,10 @@ bool IsIdeographic(char32_t c) {
 
 bool CanBreakBetween(char32_t before, char32_t after) {
     const bool afterHyphen = (before == '-' || before == U'—') && after > '9';
-    const bool isGap = IsBlank(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
+    // A number keeps the counter that follows it, as in 3人 or 20秒.
+    const bool isNumber = (before >= '0' && before <= '9') || (before >= U'０' && before <= U'９');
+    const bool isGap = IsBlank(before) || afterHyphen || (IsIdeographic(before) && !isNumber) ||
+                       (IsIdeographic(after) && !isNumber);
     return isGap && !IsBlank(after) && neverFirst.find(after) == neverFirst.npos &&
            neverLast.find(before) == neverLast.npos;
 }

@@ -56,6 +56,7 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndIdeographs) {
         {"水的旅途没有", {"水的旅途", "没有"}},
         {"水的旅途。」没", {"水的旅", "途。」没"}},
         {"あいうチェック", {"あいう", "チェック"}},
+        {"ぼくが3人いる", {"ぼくが", "3人いる"}},
         // A last word is not left alone where the word before fits.
         {"ice and gas", {"ice", "and gas"}},
         {"ice and gasses", {"ice and", "gasses"}},
