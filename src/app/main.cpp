@@ -46,10 +46,8 @@ int main(int argumentCount, char** arguments) try {
     CLI::App options("Plays Clearwell, a puzzle-platformer of a drop of water that turns to ice and gas.");
     launch.AddOptions(options);
     bool printsStatistics = false;
-    options.add_flag(
-        "--statistics", printsStatistics,
-        "A developer aid: print \"home shown\" once home is first drawn, and then each second the "
-        "frames that were drawn in it");
+    options.add_flag("--statistics", printsStatistics,
+                     "For developers: print \"home shown\" once home is drawn, then each second's frames");
     ReportFaultsOnOneLine(options);
     CLI11_PARSE(options, argumentCount, arguments);
 
