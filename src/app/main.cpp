@@ -1,5 +1,4 @@
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -66,7 +65,6 @@ int main(int argumentCount, char** arguments) try {
     host.Run();
 } catch (const std::exception& error) {
     // Said as the options' faults are, since most come at the start: no display, no folder for the files.
-    const std::filesystem::path command = argumentCount > 0 ? arguments[0] : "clearwell";
-    std::cerr << command.filename().string() << ": " << error.what() << '\n';
+    std::cerr << ProgramName(argumentCount > 0 ? arguments[0] : "clearwell") << ": " << error.what() << '\n';
     return 1;
 }

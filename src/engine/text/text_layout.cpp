@@ -115,27 +115,26 @@ size_t TextLayout::WidowStart(size_t begin, size_t end, float room) const {
     const size_t first = _lines.back().begin;
     for (size_t start = begin; start-- > first + 1;) {
         if (IsBreak(start)) {
-            // The line before must keep something to show, and the new one must fit, up to its last mark.
-            const auto isInk = [](const PlacedGlyph& glyph) { return !IsBlank(glyph.character); };
-            const bool leavesInk = std::any_of(_glyphs.begin() + first, _glyphs.begin() + start, isInk);
-            float width = 0;
-            float inked = 0;
-            for (size_t index = start; index < end; ++index) {
-                width += _glyphs[index].advance;
-                inked = isInk(_glyphs[index]) ? width : inked;
-            }
-            return leavesInk && inked <= room ? start : begin;
+            // The line before must keep something to show, and the new one must fit.
+            return InkWidth(first, start) > 0 && InkWidth(start, end) <= room ? start : begin;
         }
     }
     return begin;
 }
 
-void TextLayout::AddLine(size_t begin, size_t end) {
-    Line line{begin, end, 0, begin == end ? _style.fontSize : 0, 0};
+float TextLayout::InkWidth(size_t begin, size_t end) const {
     float width = 0;
+    float inked = 0;
     for (const PlacedGlyph& glyph : std::span(_glyphs).subspan(begin, end - begin)) {
         width += glyph.advance;
-        line.width = IsBlank(glyph.character) ? line.width : width;
+        inked = IsBlank(glyph.character) ? inked : width;
+    }
+    return inked;
+}
+
+void TextLayout::AddLine(size_t begin, size_t end) {
+    Line line{begin, end, InkWidth(begin, end), begin == end ? _style.fontSize : 0, 0};
+    for (const PlacedGlyph& glyph : std::span(_glyphs).subspan(begin, end - begin)) {
         line.size = std::max(line.size, glyph.size);
     }
     if (!_lines.empty()) {

@@ -71,6 +71,8 @@ private:
     /// At that scale; false where the text does not fit, or a word had to be split.
     bool BreakLines(float scale);
     void AddLine(size_t begin, size_t end);
+    /// Up to the last glyph that is not blank.
+    float InkWidth(size_t begin, size_t end) const;
     /// Whether a line may begin at that glyph, after the one before it.
     bool IsBreak(size_t index) const;
     /// Where a paragraph's last line, from `begin` to `end`, had better begin.

@@ -92,10 +92,9 @@ void ElementList::Paint(DrawList& list, const Selectable* marked, const std::fun
         const bool shown = element.graphic && element.alpha > 0;
         const Rect rect = shown ? element.graphic->GetRectTransform().LocalRect() : Rect();
         const Affine matrix = shown ? element.squash * element.graphic->transform->Matrix() : Affine();
-        if (control && control != &element &&
-            (element.order > control->order ||
-             (shown && !isUnder(element) &&
-              Covers(matrix.Bounds(rect).Intersection(element.clip), controlArea)))) {
+        if (control && (element.order > control->order ||
+                        (shown && !isUnder(element) &&
+                         Covers(matrix.Bounds(rect).Intersection(element.clip), controlArea)))) {
             control = nullptr;
             over();
         }
@@ -160,27 +159,22 @@ void ElementList::Gather(SceneObject& object, Element inherited) {
         own.serial = static_cast<int>(i);
         _elements[i] = own;
     }
+    const size_t ownEnd = _elements.size();
+    if (inherited.alpha > 0 || inherited.blocksPointer) {
+        if (mask) {
+            const Rect area = mask->LocalArea();
+            inherited.clip = inherited.clip.Intersection(object.transform->Matrix().Bounds(area));
+        }
+        for (Transform* child : object.transform->Children()) {
+            if (child->object->IsActive()) {
+                Gather(*child->object, inherited);
+            }
+        }
+    }
     // What lies below the object follows its own elements, up to `end`.
-    const size_t own = _elements.size();
-    const auto markEnd = [this, first, own] {
-        for (size_t i = first; i < own; ++i) {
-            _elements[i].end = static_cast<int>(_elements.size());
-        }
-    };
-    if (inherited.alpha <= 0 && !inherited.blocksPointer) {
-        markEnd();
-        return;
+    for (size_t i = first; i < ownEnd; ++i) {
+        _elements[i].end = static_cast<int>(_elements.size());
     }
-    if (mask) {
-        const Rect area = mask->LocalArea();
-        inherited.clip = inherited.clip.Intersection(object.transform->Matrix().Bounds(area));
-    }
-    for (Transform* child : object.transform->Children()) {
-        if (child->object->IsActive()) {
-            Gather(*child->object, inherited);
-        }
-    }
-    markEnd();
 }
 
 }  // namespace engine

@@ -32,18 +32,22 @@ LifeTreeData& LifeTree::lifeTreeData() {
 void LifeTree::Start() {
     LifeLeafManager::Instance().LoadCurrentData();
     LoadTimeFormSaveData();
-    if (const Ref<UIController> hud = UIController::instance(); hud && hud->lifeTreeUITip) {
-        constexpr float tipSeconds = 5;
-        hud->lifeTreeUITip->ShowLifeTreeUI(true, HeightTip(), tipSeconds);
-        // A language chosen while the tip shows is its language at once.
-        Localization::Changed().AddListener(this, [tip = hud->lifeTreeUITip] {
-            if (tip && tip->tipTextComponent) {
-                tip->tipTextComponent->text = HeightTip();
-            }
-        });
+    Ref<LifeTreeUITip> heightTip;
+    if (const Ref<UIController> hud = UIController::instance()) {
+        heightTip = hud->lifeTreeUITip;
     }
-    // So is the ripening message, as it stands, rather than at the next second.
-    Localization::Changed().AddListener(this, [this] { ShowTip(_shownTip.first, _shownTip.second); });
+    if (heightTip) {
+        constexpr float tipSeconds = 5;
+        heightTip->ShowLifeTreeUI(true, HeightTip(), tipSeconds);
+    }
+    // A language chosen meanwhile is the tips' at once: the ripening message says again what it said, rather
+    // than waiting for the next second.
+    Localization::Changed().AddListener(this, [this, heightTip] {
+        ShowTip(_shownTip.first, _shownTip.second);
+        if (heightTip && heightTip->tipTextComponent) {
+            heightTip->tipTextComponent->text = HeightTip();
+        }
+    });
     _init = true;
 }
 
