@@ -51,6 +51,23 @@ void EditMap::Update() {
     }
 }
 
+namespace {
+
+/// Whether the interface covers any part of a handle: its centre, or the ends of its length or breadth.
+bool IsCovered(const Camera& camera, const Transform& handle) {
+    constexpr float halfLength = 0.65f;
+    constexpr float halfBreadth = 0.35f;
+    for (const Vec2& point : {Vec2(0, 0), Vec2(halfLength, 0), Vec2(-halfLength, 0), Vec2(0, halfBreadth),
+                              Vec2(0, -halfBreadth)}) {
+        if (UiExtension::CheckInUI(camera.WorldToScreenPoint(handle.TransformPoint(point)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void EditMap::KeepHandlesInView() {
     if (_handlePlaces.empty()) {
         for (const char* path : {"XHandle", "YHandle", "RemoveHandle", "RotateCenter/RotationHandle"}) {
@@ -72,7 +89,7 @@ void EditMap::KeepHandlesInView() {
             angle = mirrorsY ? -angle : angle;
             place.handle->SetLocalPosition(position);
             place.handle->SetLocalAngle(angle);
-            if (!UiExtension::CheckInUI(camera.WorldToScreenPoint(place.handle->Position()))) {
+            if (!IsCovered(camera, *place.handle)) {
                 break;
             }
             if (mirrorsX && mirrorsY) {
