@@ -37,6 +37,12 @@ void Flowchart::Run() {
     EnterNext();
 }
 
+void Flowchart::SkipSpeaker() {
+    if (const Ref<Flowchart> latest = Service<Speaker>().latest) {
+        latest->Skip();
+    }
+}
+
 void Flowchart::EnterNext() {
     if (_next < _commands.size()) {
         _commands[_next++]->OnEnter();

@@ -105,7 +105,8 @@ bool TextLayout::IsBreak(size_t index) const {
 }
 
 // A word alone on a paragraph's last line looks left behind, so it takes the word before it along, where the
-// two fit. For ideographs a word is a character, with the marks that may not begin a line.
+// two fit. For ideographs a word is a character, with the marks that may not begin a line. The part of a word
+// after its hyphen is no word of its own: "one-" would be left behind in its place.
 size_t TextLayout::WidowStart(size_t begin, size_t end, float room) const {
     for (size_t index = begin + 1; index < end; ++index) {
         if (IsBreak(index)) {
@@ -114,6 +115,9 @@ size_t TextLayout::WidowStart(size_t begin, size_t end, float room) const {
     }
     const size_t first = _lines.back().begin;
     for (size_t start = begin; start-- > first + 1;) {
+        if (IsBreak(start) && (_glyphs[start - 1].character == '-' || _glyphs[start - 1].character == U'—')) {
+            return begin;
+        }
         if (IsBreak(start)) {
             // The line before must keep something to show, and the new one must fit.
             return InkWidth(first, start) > 0 && InkWidth(start, end) <= room ? start : begin;

@@ -142,8 +142,18 @@ private:
     void BeginTouch();
     void EndDrag();
     void SelectUnderPointer();
+    /// Moves a handle that the interface covers to the other side of the unit, and back when its own
+    /// place is clear again.
+    void KeepHandlesInView();
+
+    struct HandlePlace {
+        Ref<Transform> handle;
+        Vec3 position{0};
+        float angle = 0;
+    };
 
     Ref<MapBound> mapBound;
+    std::vector<HandlePlace> _handlePlaces;  ///< Each handle's own place, as its template has it.
     int _currentIndex = -1;  ///< Repeated taps go round the units that lie on top of each other.
     bool hasMoved = false;
     bool _beganInUI = false;

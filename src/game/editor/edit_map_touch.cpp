@@ -21,6 +21,9 @@ Vec2 EditMap::PointerInWorld() {
 void EditMap::Update() {
     // A hand that means to tap still moves a little.
     constexpr float tapSlop = 6;
+    if (ToolHandle && ToolHandle->IsActive() && !isDrag) {
+        KeepHandlesInView();
+    }
     if (Input::TouchCount() == 0) {
         return;
     }
@@ -45,6 +48,55 @@ void EditMap::Update() {
         BeginTouch();
     } else if (touch.phase == TouchPhase::Moved && dragObject) {
         dragObject->StayDrag();
+    }
+}
+
+namespace {
+
+/// Whether the interface covers any part of a handle: its centre, or the ends of its length or breadth.
+bool IsCovered(const Camera& camera, const Transform& handle) {
+    constexpr float halfLength = 0.65f;
+    constexpr float halfBreadth = 0.35f;
+    for (const Vec2& point : {Vec2(0, 0), Vec2(halfLength, 0), Vec2(-halfLength, 0), Vec2(0, halfBreadth),
+                              Vec2(0, -halfBreadth)}) {
+        if (UiExtension::CheckInUI(camera.WorldToScreenPoint(handle.TransformPoint(point)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void EditMap::KeepHandlesInView() {
+    if (_handlePlaces.empty()) {
+        for (const char* path : {"XHandle", "YHandle", "RemoveHandle", "RotateCenter/RotationHandle"}) {
+            Transform& handle = *Ref(ToolHandle->transform->Find(path));
+            _handlePlaces.push_back({&handle, handle.LocalPosition(), handle.LocalAngle()});
+        }
+    }
+    const Camera& camera = *Ref(Camera::Main());
+    for (const HandlePlace& place : _handlePlaces) {
+        if (!place.handle->object->IsActive()) {
+            continue;
+        }
+        // Mirrored across the unit's x axis, its y axis, or both; an arrow still points away from the unit.
+        for (const auto& [mirrorsX, mirrorsY] :
+             {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+            const Vec3 position(mirrorsX ? -place.position.x : place.position.x,
+                                mirrorsY ? -place.position.y : place.position.y, place.position.z);
+            float angle = mirrorsX ? 180 - place.angle : place.angle;
+            angle = mirrorsY ? -angle : angle;
+            place.handle->SetLocalPosition(position);
+            place.handle->SetLocalAngle(angle);
+            if (!IsCovered(camera, *place.handle)) {
+                break;
+            }
+            if (mirrorsX && mirrorsY) {
+                place.handle->SetLocalPosition(place.position);
+                place.handle->SetLocalAngle(place.angle);
+            }
+        }
     }
 }
 

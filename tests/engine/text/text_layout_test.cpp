@@ -60,6 +60,7 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndIdeographs) {
         // A last word is not left alone where the word before fits.
         {"ice and gas", {"ice", "and gas"}},
         {"ice and gasses", {"ice and", "gasses"}},
+        {"one-way bed", {"one-way", "bed"}},
         {"ice an gas !", {"ice an", "gas !"}},
         {"   ice and", {"   ice", "and"}},
         {"ice and gas\nice and gas", {"ice", "and gas", "ice", "and gas"}},

@@ -33,6 +33,22 @@ TEST_F(LevelFlow, RecordsOutlastARestartButNotTheWorkshop) {
     }
 }
 
+TEST_F(LevelFlow, ALineSaidJustBeforeTheGoalGoesWhenTheGoalIsReached) {
+    // Level 20 says its last line seven units before its goal.
+    Drive(R"(
+        scene 20
+        wait 0.5
+        set PlayerFSM.position [24, -13]
+        key down A
+        until PlayerFSM.position.x < 20 3
+        wait 0.3
+        expect SpeechBox[1].group.alpha == 1
+        until FinalDestination.isGetIn == true 3
+        wait 0.5
+        expect SpeechBox[1].group.alpha == 0
+    )");
+}
+
 TEST_F(LevelFlow, ALoadCountsUpBehindItsWindowAndIgnoresASecondRequest) {
     Drive(R"(
         call MyClickEvent.MyLoadScene 0

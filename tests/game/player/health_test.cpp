@@ -1,5 +1,8 @@
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/progression/life_leaf_manager.h"
+#include "game/screens/tips_ui.h"
 #include "game/screens/ui_controller.h"
 #include "support/sandbox.h"
 
@@ -53,6 +56,17 @@ TEST_F(Health, CausesThatOverlapAreOneDeath) {
     }
     Drive("key down D\nuntil LevelManager.diedCount > 1 2\nkey up D\nwait 2");
     EXPECT_EQ(Leaves(), 5) << "two deadly things in one step";
+}
+
+TEST_F(Health, EveryThirdDeathTellsWhereLeavesComeFrom) {
+    LifeLeafManager::Instance().AddLifeLeafCount(5);
+    const TipsUI& tip = *UIController::instance()->tipsPanel;
+    for (int death = 1; death <= 3; ++death) {
+        Drop().PlayerDied();
+        Wait(2);
+        EXPECT_EQ(tip.canvasGroup->alpha > 0, death == 3) << death;
+    }
+    EXPECT_EQ(tip.tipsText->text, "Short of leaves? Watch an advert for more.");
 }
 
 TEST_F(Health, WithoutLeavesTheDropWaitsBehindThePanel) {

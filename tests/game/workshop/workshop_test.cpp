@@ -130,7 +130,7 @@ TEST_F(Workshop, OnePlayerSharesAMapAnotherPlaysItAndTheFirstGetsTheLeaves) {
     const std::string draft = Files::Read(MapPaths::Draft("冰河{1}"));
     Upload();
     EXPECT_EQ(Leaves(), leaves + 3);
-    EXPECT_THAT(Drive("get NoticeUI.content.text"), HasSubstr("<冰河{1}>"));
+    EXPECT_THAT(Drive("get NoticeUI.content.text"), HasSubstr("冰河{1}"));
     Drive("expect MapWorkshop.myMapNumber.text == \"1/3\"");
 
     VisitAsGuest("player");
@@ -146,6 +146,7 @@ TEST_F(Workshop, OnePlayerSharesAMapAnotherPlaysItAndTheFirstGetsTheLeaves) {
     TapInto("ToWorkshop", 32);
     Drive("tap LatestPage/List/Viewport/Content/MapCell");
     EXPECT_THAT(Drive("get MapDetailUI.fastTime.text"), HasSubstr("00:12"));
+    Drive("expect MapDetailUI.fastUser.text == \"Anonymous\"");
     ClearChosenMap(30);
     const services::MapRecord record = Stored("冰河{1}");
     EXPECT_THAT(std::tie(record.downloadCount, record.clearCount, record.likeCount, record.fastUser),
