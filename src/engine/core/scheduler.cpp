@@ -12,10 +12,6 @@ namespace {
 /// Delays arrive as floats, so that "0.1 s" is a hair more than six frames.
 constexpr double timeSlack = 1e-5;
 
-double Now(const Pause& pause) {
-    return pause.unscaled ? Time::UnscaledNow() : Time::Now();
-}
-
 int64_t Turn(Pause::Point point) {
     return point == Pause::Point::AfterPhysicsStep ? Time::StepCount() : Time::FrameCount();
 }
@@ -26,7 +22,7 @@ void Pause::await_suspend(std::coroutine_handle<> frame) const {
     Scheduler::Routine& routine = *Service<Scheduler>()._running;
     routine.next = frame;
     routine.pause = *this;
-    routine.wakeTime = Now(*this) + seconds;
+    routine.wakeTime = Time::Now() + seconds;
     routine.pausedAt = Turn(point);
 }
 
@@ -43,11 +39,6 @@ void Scheduler::CancelCalls(Handle owner) {
 
 void Scheduler::CancelCalls(Handle owner, MethodKey key) {
     _calls.remove_if([&](const Call& call) { return call.owner == owner && call.key == key; });
-}
-
-bool Scheduler::HasCall(Handle owner, MethodKey key) const {
-    return std::ranges::any_of(_calls,
-                               [&](const Call& call) { return call.owner == owner && call.key == key; });
 }
 
 void Scheduler::RunCalls() {
@@ -83,7 +74,7 @@ void Scheduler::ResumeRoutines(Pause::Point point) {
     const auto waitsHere = [&](const Routine& routine) {
         const bool waitedLongEnough = point == Pause::Point::EndOfFrame || routine.pausedAt < Turn(point);
         return routine.pause.point == point && waitedLongEnough &&
-               routine.wakeTime <= Now(routine.pause) + timeSlack;
+               routine.wakeTime <= Time::Now() + timeSlack;
     };
     auto routine = _routines.begin();
     for (size_t left = _routines.size(); left > 0; --left, ++routine) {

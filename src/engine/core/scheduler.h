@@ -17,7 +17,6 @@ public:
     void CallLater(Handle owner, MethodKey key, double delay, std::function<void()> call);
     void CancelCalls(Handle owner);
     void CancelCalls(Handle owner, MethodKey key);
-    bool HasCall(Handle owner, MethodKey key) const;
 
     /// Runs the task at once, up to its first wait.
     void Start(Handle owner, Task<> task);

@@ -86,8 +86,7 @@ struct Pause {
     enum class Point { AfterUpdate, AfterPhysicsStep, EndOfFrame };
 
     Point point = Point::AfterUpdate;
-    double seconds = 0;
-    bool unscaled = false;
+    double seconds = 0;  ///< Of scaled time.
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> frame) const;
@@ -106,9 +105,6 @@ inline Pause EndOfFrame() {
 }
 inline Pause WaitSeconds(double seconds) {
     return {Pause::Point::AfterUpdate, seconds};
-}
-inline Pause WaitUnscaledSeconds(double seconds) {
-    return {Pause::Point::AfterUpdate, seconds, true};
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/dialogue/speech_box.h"
 #include "engine/input/input.h"
 #include "engine/localisation/localization.h"
-#include "engine/scene/scene.h"
 
 namespace engine {
 

@@ -2,7 +2,6 @@
 
 #include "engine/dialogue/flowchart_command.h"
 #include "engine/dialogue/speech_box.h"
-#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {

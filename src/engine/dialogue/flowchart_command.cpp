@@ -1,7 +1,6 @@
 #include "engine/dialogue/flowchart_command.h"
 
 #include "engine/dialogue/flowchart.h"
-#include "engine/scene/scene.h"
 
 namespace engine {
 

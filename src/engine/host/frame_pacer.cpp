@@ -1,6 +1,5 @@
 #include "engine/host/frame_pacer.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {

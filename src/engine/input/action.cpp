@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/assets.h"
 #include "engine/core/service.h"
 #include "engine/input/input_state.h"
-#include "engine/reflection/reflect.h"
+#include "engine/reflection/asset.h"
 
 namespace engine {
 namespace {
@@ -15,17 +14,7 @@ constexpr float deadTilt = 0.2f;
 constexpr float fullTilt = 0.9f;
 
 struct ActionTable {
-    std::vector<Action> actions;
-
-    ActionTable() {
-        constexpr std::string_view file = "config/input.json";
-        const Value& data = Assets::Json(file);
-        try {
-            actions = FromValue<std::vector<Action>>(data);
-        } catch (const DataError& error) {
-            throw error.In(file);
-        }
-    }
+    Asset<std::vector<Action>> actions{"config/input"};
 };
 
 const PadState* PadOf(InputDevice device) {
@@ -74,7 +63,7 @@ void Action::Describe(Type<Action>& type) {
 }
 
 const std::vector<Action>& Action::All() {
-    return Service<ActionTable>().actions;
+    return *Service<ActionTable>().actions;
 }
 
 const Action& Action::Named(std::string_view name) {

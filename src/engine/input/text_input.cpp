@@ -44,10 +44,6 @@ void TextInput::SetCaretArea(Rect area) {
     Service<InputState>().caretArea = area;
 }
 
-Rect TextInput::CaretArea() {
-    return Service<InputState>().caretArea;
-}
-
 std::span<const Keystroke> TextInput::Keystrokes() {
     return Service<InputState>().frame.keystrokes;
 }

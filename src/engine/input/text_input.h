@@ -27,7 +27,6 @@ public:
     static bool IsOwner(const Trackable& field);
     /// Where the input method should show its candidates, in pixels from the bottom left.
     static void SetCaretArea(Rect area);
-    static Rect CaretArea();
 
     /// This frame's typing, in order. Keys that the input method uses for itself are left out.
     static std::span<const Keystroke> Keystrokes();

@@ -1,6 +1,6 @@
 #include "engine/localisation/text_table.h"
 
-#include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "engine/physics/colliders.h"
 
+#include <array>
+
 #include "engine/geometry/polygon.h"
 #include "engine/geometry/spline.h"
 #include "engine/physics/simulation/figure.h"

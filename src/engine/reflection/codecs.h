@@ -222,8 +222,8 @@ const Codec& CodecOf() {
 }
 
 template <class T>
-Value ToValue(const T& source, Notation notation = Notation::Stored) {
-    return CodecOf<T>().Write(&source, notation);
+Value ToValue(const T& source) {
+    return CodecOf<T>().Write(&source, Notation::Stored);
 }
 
 /// Throws DataError. Fields that the data leaves out keep their defaults.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/service.h"
-#include "engine/geometry/polygon.h"
 #include "engine/render/atlas.h"
 
 namespace engine {

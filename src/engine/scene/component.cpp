@@ -27,10 +27,6 @@ void Component::CallLater(MethodKey key, float delay, std::function<void()> call
     Service<Scheduler>().CallLater(GetHandle(), key, delay, std::move(call));
 }
 
-bool Component::IsInvoking(MethodKey operation) const {
-    return Service<Scheduler>().HasCall(GetHandle(), operation);
-}
-
 void Component::CancelInvoke(MethodKey operation) {
     Service<Scheduler>().CancelCalls(GetHandle(), operation);
 }

@@ -71,7 +71,6 @@ public:
         CallLater(operation, delay, [self = static_cast<Self*>(this), operation] { (self->*operation)(); });
     }
     void Invoke(std::function<void()> call, float delay) { CallLater({}, delay, std::move(call)); }
-    bool IsInvoking(MethodKey operation) const;
     void CancelInvoke(MethodKey operation);
     void CancelInvoke();
 

@@ -63,14 +63,14 @@ SceneObject& Instantiate(const Template& source, Vec2 position, Transform* paren
     return Instantiate(source, Vec3(position, 0), parent);
 }
 
-SceneObject& InstantiateData(const Value& node, std::string_view origin, Transform* parent) {
+SceneObject& InstantiateData(const Value& node, std::string_view origin) {
     std::optional<Blueprint> blueprint;
     try {
         blueprint.emplace(node, origin);
     } catch (const DataError& error) {
         throw error.In(origin);
     }
-    return Instantiate(*blueprint, parent, {});
+    return Instantiate(*blueprint, nullptr, {});
 }
 
 void Destroy(SceneObject& object, float delay) {

@@ -20,7 +20,7 @@ SceneObject& Instantiate(const Template& source, Transform* parent = nullptr,
 SceneObject& Instantiate(const Template& source, Vec3 position, Transform* parent = nullptr);
 SceneObject& Instantiate(const Template& source, Vec2 position, Transform* parent = nullptr);
 /// An object from data in the form of a template file. Errors name `origin` as the file.
-SceneObject& InstantiateData(const Value& node, std::string_view origin, Transform* parent = nullptr);
+SceneObject& InstantiateData(const Value& node, std::string_view origin);
 
 /// Ends the object and all below it at the end of the frame, or of the one `delay` seconds from now.
 void Destroy(SceneObject& object, float delay = 0);

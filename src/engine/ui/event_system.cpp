@@ -13,10 +13,6 @@ void EventSystem::SetEnabled(bool enabled) {
     Service<Interface>().enabled = enabled;
 }
 
-bool EventSystem::IsNavigationEnabled() {
-    return Service<Interface>().navigator.enabled;
-}
-
 void EventSystem::SetNavigationEnabled(bool enabled) {
     Service<Interface>().navigator.enabled = enabled;
 }

@@ -14,8 +14,7 @@ public:
     static bool IsEnabled();
     /// Switching it off releases whatever is held, without a click.
     static void SetEnabled(bool enabled);
-    /// Whether keys and gamepads move the focus and submit. Cancel works either way.
-    static bool IsNavigationEnabled();
+    /// Lets keys and gamepads move the focus and submit, or stops them. Cancel works either way.
     static void SetNavigationEnabled(bool enabled);
 
     /// The object of the topmost graphic that takes pointers at a screen point, or null.
