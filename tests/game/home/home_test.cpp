@@ -151,7 +151,7 @@ TEST_F(Home, AnAwardSkipsTheStepsWhoseDropOrButtonIsMissing) {
 TEST_F(Home, ASkinIsRefusedEarnedBoughtChosenAndKept) {
     Drive(R"(tap Skins
              tap Player_Durian
-             expect Confirm/Panel/Title:Text.text == "Durian skin: Player"
+             expect Confirm/Panel/Title:Text.text == "Player skin: Durian"
              expect Confirm/Panel/Body/Buy:Transform.active == false
              tap Confirm/Panel/Body/Advert
              wait 7
