@@ -39,7 +39,13 @@ expect '^clearwell: there is no display .* DISPLAY or WAYLAND_DISPLAY$' env -u S
 # Started by another name, as ./run starts it, the game says that name.
 expect '^run: .*--bogus; see \./run --help$' bash -c 'exec -a ./run "$0" --bogus' "$game"
 expect '^run: there is no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER bash -c 'exec -a ./run "$0"' "$game"
-expect '^clearwell: cannot open a window on the display :77$' env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:77 "$game"
+# A display that no server holds, not even one that someone has started for their own tests.
+absent=77
+while [[ -e /tmp/.X11-unix/X$absent || -e /tmp/.X$absent-lock ]]; do
+    absent=$((absent + 1))
+done
+expect "^clearwell: cannot open a window on the display :$absent\$" \
+    env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:$absent "$game"
 
 expect "^clearwell-server: .*--bogus; see $(literal "$server") --help\$" "$server" --bogus
 expect '^clearwell-server: --listen: expected HOST:PORT' "$server" --listen 8080

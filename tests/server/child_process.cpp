@@ -46,6 +46,11 @@ std::string ChildProcess::ReadLine() {
     return line;
 }
 
+std::string ChildProcess::ReadUrl() {
+    const std::string line = ReadLine();
+    return line.substr(line.find("http"));
+}
+
 void ChildProcess::Freeze() const {
     kill(_pid, SIGSTOP);
     // Its other threads work on for a moment after the signal is sent.

@@ -19,6 +19,8 @@ public:
 
     /// Waits for the next line of its standard output; empty at the end.
     std::string ReadLine();
+    /// Waits for the line with which a server says where it listens, and gives that address.
+    std::string ReadUrl();
 
     /// Stops it where it is, so that it answers nothing until it is thawed or killed.
     void Freeze() const;

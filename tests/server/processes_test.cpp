@@ -30,7 +30,7 @@ struct ServerProcess {
         : process(Start(settings, options)) {}
 
     /// Waits until it listens.
-    Client Connect() { return {process.ReadLine().substr(std::string_view("Listening on ").size())}; }
+    Client Connect() { return {process.ReadUrl()}; }
 
     ChildProcess process;
 };

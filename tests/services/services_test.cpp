@@ -40,8 +40,7 @@ protected:
         process.emplace(std::vector<std::string>{SERVER_PROGRAM, "--listen", "127.0.0.1:0", "--data",
                                                  Files::Resolve("remote"), "--client-token", "secret"},
                         SIGTERM);
-        const std::string line = process->ReadLine();
-        return line.substr(line.find("http"));
+        return process->ReadUrl();
     }
 
     template <class T>

@@ -4,6 +4,7 @@
 #include "game/components.h"
 #include "game/level/level_manager.h"
 #include "game/player/player_fsm.h"
+#include "game/progression/life_leaf_manager.h"
 #include "support/engine_test.h"
 
 /// The whole game, booted, in a level with flat ground whose top is y = 0 from x = -50 to 50, and one drop at
@@ -26,6 +27,7 @@ protected:
     }
 
     static PlayerFSM& Drop() { return *LevelManager::Instance().FirstDrop(); }
+    static int Leaves() { return LifeLeafManager::Instance().lifeLeafCount; }
 
     /// Starts the sandbox afresh, with the drop in this form.
     PlayerFSM& FreshDrop(StateType form = Water) {

@@ -11,7 +11,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "game/core/save_data_constance.h"
-#include "game/core/scene_indexes.h"
 #include "game/editor/edit_map.h"
 #include "game/editor/save_map.h"
 #include "game/editor/screens/edit_ui.h"

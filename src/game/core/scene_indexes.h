@@ -5,7 +5,6 @@ namespace scenes {
 
 inline constexpr int boot = 0;
 inline constexpr int lastLevelIndex = 30;  ///< No scene above this one is a level to continue.
-inline constexpr int levelSelect = 31;
 inline constexpr int home = 35;
 inline constexpr int networkedPlayers = 36;
 

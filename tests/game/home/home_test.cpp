@@ -23,7 +23,6 @@ protected:
     }
 
     static LifeTree& Tree() { return *FindFirst<LifeTree>(); }
-    static int Leaves() { return LifeLeafManager::Instance().lifeLeafCount; }
 };
 
 TEST_F(Home, APickedLeafRipensOverADayAndAcrossRestarts) {

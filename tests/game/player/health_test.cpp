@@ -7,8 +7,6 @@ namespace {
 
 class Health : public Sandbox {
 protected:
-    static int Leaves() { return LifeLeafManager::Instance().lifeLeafCount; }
-
     PlayerFSM& JoinSecondDrop() {
         Drive("pad 0 connect\nframes 1");
         Preferences::SetInt("PlayerNumber", 2);

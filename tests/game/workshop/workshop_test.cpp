@@ -33,8 +33,7 @@ protected:
         server.emplace(
             std::vector<std::string>{SERVER_PROGRAM, "--listen", address, "--data", serverData.GetPath()},
             SIGTERM);
-        const std::string line = server->ReadLine();
-        url = line.substr(line.find("http"));
+        url = server->ReadUrl();
     }
     void RestartServer() { StartServer(url.substr(url.rfind('/') + 1)); }
 
