@@ -28,6 +28,9 @@ void Flowchart::Run() {
     }
     if (const Ref<Flowchart> earlier = std::exchange(Service<Speaker>().latest, this)) {
         earlier->Skip();
+        if (box && earlier->box) {
+            box->TakeOver(*earlier->box);
+        }
     }
     _isSkipping = false;
     const std::vector<FlowchartCommand*> commands = GetComponentsInChildren<FlowchartCommand>();

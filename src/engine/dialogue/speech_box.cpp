@@ -32,6 +32,15 @@ void SpeechBox::Show(const std::string& key) {
     Refresh();
 }
 
+void SpeechBox::TakeOver(SpeechBox& earlier) {
+    if (&earlier == this) {
+        return;
+    }
+    group->alpha = std::max(group->alpha, earlier.group->alpha);
+    earlier.group->alpha = 0;
+    earlier.Hide();
+}
+
 void SpeechBox::Update() {
     const bool isShown = !_key.empty();
     const bool isPaused = !waitsForInput && Time::Scale() == 0;

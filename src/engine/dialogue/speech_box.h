@@ -30,6 +30,9 @@ public:
 
     void Show(const std::string& key);
     void Hide() { _key.clear(); }
+    /// Takes the place of another box at once: it shows as much as that one did, and that one vanishes, so
+    /// that two lines never show through each other.
+    void TakeOver(SpeechBox& earlier);
     /// Completes the typing, or else ends the line.
     void Advance();
     bool IsDone() const { return _isDone; }

@@ -7,8 +7,13 @@ constexpr bool IsBlank(char32_t character) {
     return character <= ' ' || character == U'\u3000';
 }
 
+/// A letter of katakana, which spell out a word borrowed from another language, such as スイッチ: such a
+/// word reads badly when it is split. The middle dot, which stands between two of them, is none.
+bool IsKatakana(char32_t character);
+
 /// Whether a line may end between two characters: after spaces and hyphens, and beside any Chinese or
-/// Japanese character, but never before closing punctuation or after opening punctuation.
+/// Japanese character, but never inside a word of katakana, before closing punctuation or after opening
+/// punctuation. A word longer than its line is dealt with as any other such word.
 bool CanBreakBetween(char32_t before, char32_t after);
 
 }  // namespace engine

@@ -105,13 +105,17 @@ bool TextLayout::IsBreak(size_t index) const {
 }
 
 // A word alone on a paragraph's last line looks left behind, so it takes the word before it along, where the
-// two fit. For ideographs a word is a character, with the marks that may not begin a line. The part of a word
-// after its hyphen is no word of its own: "one-" would be left behind in its place.
+// two fit. For ideographs a word is a character, with the marks that may not begin a line; a word of katakana
+// is a whole word, which stands well enough alone, and a kana pulled in front of it would only split another.
+// The part of a word after its hyphen is no word of its own: "one-" would be left behind in its place.
 size_t TextLayout::WidowStart(size_t begin, size_t end, float room) const {
     for (size_t index = begin + 1; index < end; ++index) {
         if (IsBreak(index)) {
             return begin;
         }
+    }
+    if (begin + 1 < end && IsKatakana(_glyphs[begin].character)) {
+        return begin;
     }
     const size_t first = _lines.back().begin;
     for (size_t start = begin; start-- > first + 1;) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/ui/pointer.h"
+#include "engine/ui/selectable.h"
 #include "game/core/prelude.h"
 
 /// Grows under the pointer, and meanwhile shows its first child as a caption.
 class ButtonZoom : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
-                   public IPointerDownHandler {
+                   public IPointerDownHandler,
+                   public ISubmitHandler {
 public:
     bool isFade = true;  ///< Off leaves the first child alone.
     float scaleFactor = 1.2f;
@@ -22,6 +24,8 @@ public:
     void OnPointerEnter(const PointerEvent&) override { Zoom(true); }
     void OnPointerExit(const PointerEvent&) override { Zoom(false); }
     void OnPointerDown(const PointerEvent&) override;
+    /// A key clicks as a touch does.
+    void OnSubmitted() override;
 
     void SetClick(bool isClickEnd) { isClick = isClickEnd; }
 

@@ -57,6 +57,10 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndIdeographs) {
         {"水的旅途。」没", {"水的旅", "途。」没"}},
         {"あいうチェック", {"あいう", "チェック"}},
         {"ぼくが3人いる", {"ぼくが", "3人いる"}},
+        // A word of katakana stays whole, and keeps the kana before it out, unless it is too long.
+        {"壊れるブロック", {"壊れる", "ブロック"}},
+        {"通電スイッチ", {"通電", "スイッチ"}},
+        {"プライバシー", {"プライバ", "シー"}},
         // A last word is not left alone where the word before fits.
         {"ice and gas", {"ice", "and gas"}},
         {"ice and gasses", {"ice and", "gasses"}},

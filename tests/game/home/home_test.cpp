@@ -148,9 +148,9 @@ TEST_F(Home, AnAwardSkipsTheStepsWhoseDropOrButtonIsMissing) {
 }
 
 TEST_F(Home, ASkinIsRefusedEarnedBoughtChosenAndKept) {
-    Drive(R"(tap Skins
+    Drive(R"drive(tap Skins
              tap Player_Durian
-             expect Confirm/Panel/Title:Text.text == "Durian skin: Player"
+             expect Confirm/Panel/Title:Text.text == "Durian skin (Player)"
              expect Confirm/Panel/Body/Buy:Transform.active == false
              tap Confirm/Panel/Body/Advert
              wait 7
@@ -165,7 +165,7 @@ TEST_F(Home, ASkinIsRefusedEarnedBoughtChosenAndKept) {
              expect Player_Sushi:SkinUIBtn.unlock == false
              expect Player_Default/Chosen:Image.color.a == 1
              tap Player_Durian
-             expect Player_Default/Chosen:Image.color.a == 0)");
+             expect Player_Default/Chosen:Image.color.a == 0)drive");
     ComeBack("2030-01-01 13:00:00");
     Drive(R"(tap Skins
              expect Player_Durian:SkinUIBtn.unlock == true

@@ -75,6 +75,20 @@ TEST_F(Screens, TheGoalRecordsAClearAndTheBestTime) {
     EXPECT_EQ(Preferences::GetFloat("Level_1_Time"), best);
 }
 
+TEST_F(Screens, TheEndCardStandsClearOfTheGoal) {
+    Spawn("Goal", {0, 0});
+    Drive(R"(wait 1.2
+             expect EndPanel:RectTransform.anchorMin.x == 1)");
+    Open("sandbox");
+    Spawn("Goal", {9, 0});
+    Drive(R"(key down D
+             until FinalDestination.isGetIn == true 5
+             key up D
+             wait 1.2
+             expect EndPanel:RectTransform.anchorMin.x == 0
+             expect EndPanel:RectTransform.anchoredPosition.x > 0)");
+}
+
 TEST_F(Screens, BackingOutOfAnUnlockReturnsToTheLevelEnd) {
     LevelManager::Instance().levelsCount = 200;
     Spawn("Goal", {0, 0});
