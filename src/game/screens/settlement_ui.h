@@ -11,8 +11,8 @@ public:
     void StopTime();
 
 private:
-    /// The card stands to the right, so that the goal is seen to bloom; on a screen too narrow for that, where
-    /// the drop would be under the card, it stands as far to the left instead.
+    /// The card stands to the right, so that the goal is seen to bloom; on a screen too narrow for that,
+    /// where the drop would be under the card, it stands as far to the left instead.
     void StandClearOfTheDrop();
 
     Ref<SceneObject> mPlayer;
