@@ -1,7 +1,6 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/guard.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -84,12 +83,6 @@ void Selectable::Select() {
 
 void Selectable::Submit() {
     _pressLook = 1;
-    for (size_t i = 0; i < object->Components().size(); ++i) {
-        Component& component = *object->Components()[i];
-        if (auto* handler = ComponentCast<ISubmitHandler>(component); handler && component.IsEnabled()) {
-            Guard(component.GetHandle(), [&] { handler->OnSubmitted(); });
-        }
-    }
     OnSubmit();
 }
 

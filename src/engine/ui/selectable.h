@@ -5,13 +5,6 @@
 
 namespace engine {
 
-/// Told when a key or a pad's button works the control on its object, as a pointer's press is told to
-/// `IPointerDownHandler`: a sound that a touch makes is then heard from the keys too.
-struct ISubmitHandler {
-    virtual ~ISubmitHandler() = default;
-    virtual void OnSubmitted() = 0;
-};
-
 /// The base of the controls: it shows hovering, pressing and being disabled, and can take the focus.
 /// A class that overrides one of the calls implemented here calls it too.
 class Selectable : public UIComponent,
@@ -52,8 +45,7 @@ public:
     /// Escape or the pad's B, while it has the focus. True where it used the press.
     virtual bool OnCancel() { return false; }
 
-    /// Submits it as a key does, with a flash of the pressed look, and tells the `ISubmitHandler`s on its
-    /// object first.
+    /// Submits it as a key does, with a flash of the pressed look.
     void Submit();
     /// How the canvas draws it and all that it holds.
     float DrawnScale() const { return 1 + squash * (_hoverLook / 2 * (1 - _pressLook) - _pressLook); }

@@ -24,12 +24,6 @@ void ButtonZoom::OnPointerDown(const PointerEvent&) {
     }
 }
 
-void ButtonZoom::OnSubmitted() {
-    if (!isClick) {
-        ButtonClickSound::Play();
-    }
-}
-
 void ButtonZoom::Zoom(bool isIn) {
     if (!isClick) {
         ShowCaption(isIn);

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/ui/pointer.h"
-#include "engine/ui/selectable.h"
 #include "game/core/prelude.h"
 
 /// Grows under the pointer, and meanwhile shows its first child as a caption.
 class ButtonZoom : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
-                   public IPointerDownHandler,
-                   public ISubmitHandler {
+                   public IPointerDownHandler {
 public:
     bool isFade = true;  ///< Off leaves the first child alone.
     float scaleFactor = 1.2f;
@@ -24,8 +22,6 @@ public:
     void OnPointerEnter(const PointerEvent&) override { Zoom(true); }
     void OnPointerExit(const PointerEvent&) override { Zoom(false); }
     void OnPointerDown(const PointerEvent&) override;
-    /// A key clicks as a touch does.
-    void OnSubmitted() override;
 
     void SetClick(bool isClickEnd) { isClick = isClickEnd; }
 
