@@ -15,15 +15,6 @@ void MapCard::ShowPlainly(Text& label, const std::string& text) const {
     label.text = IsFontSafe() ? VornicExpansion::GetAvailableString(text, label.font) : text;
 }
 
-void MapCard::ShowHolder(Text& label, const std::string& name) const {
-    if (name == guestHolder) {
-        label.richText = false;
-        label.text = VornicExpansion::GetTranslationText("分享/匿名", guestHolder);
-        return;
-    }
-    ShowPlainly(label, name);
-}
-
 void MapCard::ShowCard() {
     ShowPlainly(*name, mapData->name);
     ShowPlainly(*creator, mapData->creator);

@@ -50,7 +50,7 @@ void MapDetailUI::UpdateUI() {
     likeButton->interactable = mapItemUI->likeButton->interactable;
     clearRate->text = fmt::format("{}%", mapData->ClearPercent());
     const bool isCleared = mapData->fastTime > 0;
-    ShowHolder(*fastUser, isCleared ? mapData->fastUser : "");
+    ShowPlainly(*fastUser, isCleared ? mapData->fastUser : "");
     fastTime->text = isCleared ? TimeText(mapData->fastTime) : "";
 }
 

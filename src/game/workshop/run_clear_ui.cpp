@@ -29,7 +29,7 @@ void RunClearUI::Start() {
     if (mapData->fastTime == 0 || level.time <= mapData->fastTime) {
         const OrvexPassportLoginManager* account = OrvexPassportLoginManager::SignedIn();
         mapData->fastTime = level.time;
-        mapData->fastUser = account ? account->Name : guestHolder;
+        mapData->fastUser = account ? account->Name : "匿名";
         CloudMapStore::Instance().UpdateFastRecord(*mapData);
     }
 }
@@ -43,7 +43,7 @@ void RunClearUI::UpdateUI() {
     ShowCard();
     downloadCount->text = std::to_string(mapData->downloadCount);
     if (mapData->fastTime > 0) {
-        ShowHolder(*fastUser, mapData->fastUser);
+        ShowPlainly(*fastUser, mapData->fastUser);
         fastTime->text = TimeText(mapData->fastTime);
     }
 }

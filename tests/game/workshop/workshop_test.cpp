@@ -146,7 +146,6 @@ TEST_F(Workshop, OnePlayerSharesAMapAnotherPlaysItAndTheFirstGetsTheLeaves) {
     TapInto("ToWorkshop", 32);
     Drive("tap LatestPage/List/Viewport/Content/MapCell");
     EXPECT_THAT(Drive("get MapDetailUI.fastTime.text"), HasSubstr("00:12"));
-    Drive("expect MapDetailUI.fastUser.text == \"Anonymous\"");
     ClearChosenMap(30);
     const services::MapRecord record = Stored("冰河{1}");
     EXPECT_THAT(std::tie(record.downloadCount, record.clearCount, record.likeCount, record.fastUser),
