@@ -39,12 +39,6 @@ void Flowchart::Run() {
     EnterNext();
 }
 
-void Flowchart::SkipSpeaker() {
-    if (const Ref<Flowchart> latest = Service<Speaker>().latest) {
-        latest->Skip();
-    }
-}
-
 void Flowchart::EnterNext() {
     if (_next < _commands.size()) {
         _commands[_next++]->OnEnter();

@@ -24,8 +24,6 @@ public:
     /// Drops the remaining lines and waits. The other commands still run, so nothing is left half done.
     void Skip() { _isSkipping = true; }
     bool IsSkipping() const { return _isSkipping; }
-    /// Skips the flowchart that spoke last, so that its box goes away.
-    static void SkipSpeaker();
 
 private:
     friend FlowchartCommand;

@@ -1,7 +1,6 @@
 #include "game/level/final_destination.h"
 
 #include "engine/animation/animator.h"
-#include "engine/dialogue/flowchart.h"
 #include "engine/input/haptic_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles/particle_system.h"
@@ -59,8 +58,6 @@ void FinalDestination::OnTriggerEnter(Collider& other) {
     if (level.isEditLevel) {
         OpenWorkshopClearScreen();
     }
-    // A line said on the way in would sit over the tree's tip and the clear panel.
-    Flowchart::SkipSpeaker();
     if (!std::exchange(isGetIn, true)) {
         Bloom();
     }

@@ -33,23 +33,6 @@ TEST_F(LevelFlow, RecordsOutlastARestartButNotTheWorkshop) {
     }
 }
 
-TEST_F(LevelFlow, ALineSaidJustBeforeTheGoalGoesWhenTheGoalIsReached) {
-    // Level 20 says its last line before the pools; here the drop is taken from there to its goal at once.
-    Drive(R"(
-        scene 20
-        wait 0.5
-        set PlayerFSM.position [46, -13]
-        key down A
-        until PlayerFSM.position.x < 43.5 3
-        wait 0.3
-        expect SpeechBox[1].group.alpha == 1
-        set PlayerFSM.position [17, -13]
-        until FinalDestination.isGetIn == true 3
-        wait 0.5
-        expect SpeechBox[1].group.alpha == 0
-    )");
-}
-
 TEST_F(LevelFlow, ALoadCountsUpBehindItsWindowAndIgnoresASecondRequest) {
     Drive(R"(
         call MyClickEvent.MyLoadScene 0
