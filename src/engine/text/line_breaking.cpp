@@ -20,11 +20,11 @@ bool IsIdeographic(char32_t c) {
 
 bool IsKatakana(char32_t c) {
     return ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F)) &&
-           c != U'・' && c != U'･';
+           c != U'・';
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
-    const bool afterHyphen = (before == '-' || before == U'—') && after > '9';
+    const bool afterHyphen = IsHyphen(before) && after > '9';
     // A number keeps the counter that follows it, as in 3人 or 20秒.
     const bool isNumber = (before >= '0' && before <= '9') || (before >= U'０' && before <= U'９');
     const bool isGap = IsBlank(before) || afterHyphen || (IsIdeographic(before) && !isNumber) ||

@@ -7,6 +7,11 @@ constexpr bool IsBlank(char32_t character) {
     return character <= ' ' || character == U'\u3000';
 }
 
+/// A hyphen or a dash, after which a line may end within a word.
+constexpr bool IsHyphen(char32_t character) {
+    return character == '-' || character == U'—';
+}
+
 /// A letter of katakana, which spell out a word borrowed from another language, such as スイッチ: such a
 /// word reads badly when it is split. The middle dot, which stands between two of them, is none.
 bool IsKatakana(char32_t character);

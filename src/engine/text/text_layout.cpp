@@ -119,12 +119,10 @@ size_t TextLayout::WidowStart(size_t begin, size_t end, float room) const {
     }
     const size_t first = _lines.back().begin;
     for (size_t start = begin; start-- > first + 1;) {
-        if (IsBreak(start) && (_glyphs[start - 1].character == '-' || _glyphs[start - 1].character == U'—')) {
-            return begin;
-        }
         if (IsBreak(start)) {
             // The line before must keep something to show, and the new one must fit.
-            return InkWidth(first, start) > 0 && InkWidth(start, end) <= room ? start : begin;
+            const bool fits = InkWidth(first, start) > 0 && InkWidth(start, end) <= room;
+            return fits && !IsHyphen(_glyphs[start - 1].character) ? start : begin;
         }
     }
     return begin;
