@@ -14,14 +14,12 @@ void SettlementUI::Describe(Type<SettlementUI>& type) {
 
 void SettlementUI::OnEnable() {
     constexpr float growTime = 1;
-    constexpr float fullScale = 2;
-    StandClearOfTheDrop();
+    StandClearOfTheGoal();
     Invoke(&SettlementUI::StopTime, growTime);
     TweenScale(this, *transform, fullScale, growTime);
 }
 
-void SettlementUI::StandClearOfTheDrop() {
-    constexpr float fullScale = 2;
+void SettlementUI::StandClearOfTheGoal() {
     const Camera* camera = Camera::Main();
     if (!camera || !mPlayer || transform->ChildCount() == 0) {
         return;

@@ -11,9 +11,11 @@ public:
     void StopTime();
 
 private:
-    /// The card stands to the right, so that the goal is seen to bloom; on a screen too narrow for that,
-    /// where the drop would be under the card, it stands as far to the left instead.
-    void StandClearOfTheDrop();
+    static constexpr float fullScale = 2;
+
+    /// The card stands to the right of the screen. Where, once grown, it would cover the drop or the goal's
+    /// bloom, it stands as far to the left instead; it does not move again.
+    void StandClearOfTheGoal();
 
     Ref<SceneObject> mPlayer;
 };
