@@ -35,6 +35,20 @@ TEST_F(Story, TheIntroHoldsTheLevelUntilItEndsOrIsSkipped) {
     }
 }
 
+TEST_F(Story, ALineThatCutsInTakesTheBoxAtOnce) {
+    // Two lines said one after the other never show through each other.
+    Drive(R"(spawn Dialogue 3 0 First
+             set First:SayCommand.keys ["关卡1/树"]
+             spawn Dialogue 8 0 Second
+             set Second:SayCommand.keys ["关卡1/远方"]
+             key down D
+             until First/Speech:CanvasGroup.alpha == 1 2
+             until Second:Flowchart._isExecuting == true 3
+             expect First/Speech:CanvasGroup.alpha == 0
+             expect Second/Speech:CanvasGroup.alpha == 1
+             key up D)");
+}
+
 TEST_F(Story, TheFilmDecodesInItsOwnColoursAndOtherBytesAreRefused) {
     const std::string film = Assets::Read("video/intro.ogv");
     VideoDecoder decoder(film);

@@ -130,7 +130,7 @@ TEST_F(Workshop, OnePlayerSharesAMapAnotherPlaysItAndTheFirstGetsTheLeaves) {
     const std::string draft = Files::Read(MapPaths::Draft("冰河{1}"));
     Upload();
     EXPECT_EQ(Leaves(), leaves + 3);
-    EXPECT_THAT(Drive("get NoticeUI.content.text"), HasSubstr("冰河{1}"));
+    EXPECT_THAT(Drive("get NoticeUI.content.text"), HasSubstr(R"(\"冰河{1}\")"));
     Drive("expect MapWorkshop.myMapNumber.text == \"1/3\"");
 
     VisitAsGuest("player");
