@@ -1,0 +1,32 @@
+#include "game/widgets/keep_inside.h"
+
+#include "engine/ui/canvas.h"
+
+void KeepInside::OnEnable() {
+    // It is placed before it is first drawn.
+    Canvas::LayOut(*object);
+    Fit();
+}
+
+void KeepInside::Fit() {
+    RectTransform& rect = GetRectTransform();
+    const RectTransform* area = &rect;
+    for (int level = 0; area && level < levelsUp; ++level) {
+        area = area->Parent();
+    }
+    if (!area || rect.Width() <= 0) {
+        return;
+    }
+    rect.SetAnchoredPosition(_place);
+    Canvas::LayOut(*object);
+    const Rect shown = rect.ScreenRect();
+    const Rect room = area->ScreenRect();
+    float shift = 0;
+    if (shown.min.x < room.min.x) {
+        shift = room.min.x - shown.min.x;
+    } else if (shown.max.x > room.max.x) {
+        shift = room.max.x - shown.max.x;
+    }
+    const float screenPerUnit = (shown.max.x - shown.min.x) / rect.Width();
+    rect.SetAnchoredPosition(_place + Vec2(shift / screenPerUnit, 0));
+}
