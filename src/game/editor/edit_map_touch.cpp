@@ -1,6 +1,5 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/core/lists.h"
@@ -54,20 +53,12 @@ void EditMap::Update() {
 
 namespace {
 
-/// Half the length and breadth of what a finger can take of a handle.
-Vec2 HalfSize(const Transform& handle) {
-    if (const auto* box = handle.GetComponent<BoxCollider>()) {
-        return box->Size() / 2.0f;
-    }
-    const auto* circle = handle.GetComponent<CircleCollider>();
-    return Vec2(circle ? circle->Radius() : 0);
-}
-
 /// Whether the interface covers any part of a handle: its centre, or the ends of its length or breadth.
 bool IsCovered(const Camera& camera, const Transform& handle) {
-    const Vec2 half = HalfSize(handle);
-    for (const Vec2& point :
-         {Vec2(0, 0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)}) {
+    constexpr float halfLength = 0.65f;
+    constexpr float halfBreadth = 0.35f;
+    for (const Vec2& point : {Vec2(0, 0), Vec2(halfLength, 0), Vec2(-halfLength, 0), Vec2(0, halfBreadth),
+                              Vec2(0, -halfBreadth)}) {
         if (UiExtension::CheckInUI(camera.WorldToScreenPoint(handle.TransformPoint(point)))) {
             return true;
         }
