@@ -28,5 +28,7 @@ void KeepInside::Fit() {
         shift = room.max.x - shown.max.x;
     }
     const float screenPerUnit = (shown.max.x - shown.min.x) / rect.Width();
-    rect.SetAnchoredPosition(_place + Vec2(shift / screenPerUnit, 0));
+    if (screenPerUnit > 0) {
+        rect.SetAnchoredPosition(_place + Vec2(shift / screenPerUnit, 0));
+    }
 }
