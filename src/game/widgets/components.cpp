@@ -2,6 +2,7 @@
 
 #include "game/widgets/button_click_sound.h"
 #include "game/widgets/button_zoom.h"
+#include "game/widgets/empty_list_hint.h"
 #include "game/widgets/floating_image.h"
 #include "game/widgets/floating_ui.h"
 #include "game/widgets/keep_inside.h"
@@ -10,6 +11,6 @@
 #include "game/widgets/touchable.h"
 
 void RegisterWidgetComponents() {
-    Register<ButtonClickSound, ButtonZoom, FloatingImage, FloatingUI, KeepInside, TmpMarqueeEffect,
-             TmpTextAutoSize, common::ui::Touchable>();
+    Register<ButtonClickSound, ButtonZoom, EmptyListHint, FloatingImage, FloatingUI, KeepInside,
+             TmpMarqueeEffect, TmpTextAutoSize, common::ui::Touchable>();
 }
