@@ -5,7 +5,8 @@
 
 namespace engine {
 class LineRenderer;
-}
+class WaterSurface;
+}  // namespace engine
 
 /// A device that acts on something elsewhere in the level.
 class ILinkedDevice {
@@ -29,6 +30,11 @@ public:
     void LateUpdate() override;
 
 private:
+    /// Where the line ends at its target: the middle of a water's surface, or else the target's place.
+    Vec3 EndAt(const Transform& target);
+
     Ref<ILinkedDevice> _device;
     Ref<LineRenderer> _line;
+    const Transform* _target = nullptr;  ///< The last target, and its water if it has one.
+    Ref<WaterSurface> _water;
 };
