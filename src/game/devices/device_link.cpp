@@ -21,7 +21,7 @@ void DeviceLink::LateUpdate() {
 }
 
 Vec3 DeviceLink::EndAt(const Transform& target) {
-    if (&target != _target) {
+    if (!(_target == &target)) {
         _target = &target;
         _water = target.GetComponent<WaterSurface>();
     }

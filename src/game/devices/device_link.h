@@ -35,6 +35,6 @@ private:
 
     Ref<ILinkedDevice> _device;
     Ref<LineRenderer> _line;
-    const Transform* _target = nullptr;  ///< The last target, and its water if it has one.
+    Ref<const Transform> _target;  ///< The last target, and its water if it has one.
     Ref<WaterSurface> _water;
 };
