@@ -27,8 +27,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     const bool afterHyphen = IsHyphen(before) && after > '9';
     // A number keeps the counter that follows it, as in 3人 or 20秒.
     const bool isNumber = (before >= '0' && before <= '9') || (before >= U'０' && before <= U'９');
-    const bool isGap = IsBlank(before) || afterHyphen || (IsIdeographic(before) && !isNumber) ||
-                       (IsIdeographic(after) && !isNumber);
+    const bool isGap =
+        IsBlank(before) || afterHyphen || (!isNumber && (IsIdeographic(before) || IsIdeographic(after)));
     const bool isInWord = IsKatakana(before) && IsKatakana(after);
     return isGap && !isInWord && !IsBlank(after) && neverFirst.find(after) == neverFirst.npos &&
            neverLast.find(before) == neverLast.npos;

@@ -81,21 +81,25 @@ void EditMap::KeepHandlesInView() {
             continue;
         }
         // Mirrored across the unit's x axis, its y axis, or both; an arrow still points away from the unit.
+        const auto put = [&place](bool mirrorsX, bool mirrorsY) {
+            const float angle = mirrorsX ? 180 - place.angle : place.angle;
+            place.handle->SetLocalPosition({mirrorsX ? -place.position.x : place.position.x,
+                                            mirrorsY ? -place.position.y : place.position.y,
+                                            place.position.z});
+            place.handle->SetLocalAngle(mirrorsY ? -angle : angle);
+        };
+        bool isClear = false;
         for (const auto& [mirrorsX, mirrorsY] :
              {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
-            const Vec3 position(mirrorsX ? -place.position.x : place.position.x,
-                                mirrorsY ? -place.position.y : place.position.y, place.position.z);
-            float angle = mirrorsX ? 180 - place.angle : place.angle;
-            angle = mirrorsY ? -angle : angle;
-            place.handle->SetLocalPosition(position);
-            place.handle->SetLocalAngle(angle);
-            if (!IsCovered(camera, *place.handle)) {
+            put(mirrorsX, mirrorsY);
+            isClear = !IsCovered(camera, *place.handle);
+            if (isClear) {
                 break;
             }
-            if (mirrorsX && mirrorsY) {
-                place.handle->SetLocalPosition(place.position);
-                place.handle->SetLocalAngle(place.angle);
-            }
+        }
+        // Covered everywhere, it stays in its own place.
+        if (!isClear) {
+            put(false, false);
         }
     }
 }

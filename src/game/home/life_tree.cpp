@@ -32,10 +32,8 @@ LifeTreeData& LifeTree::lifeTreeData() {
 void LifeTree::Start() {
     LifeLeafManager::Instance().LoadCurrentData();
     LoadTimeFormSaveData();
-    Ref<LifeTreeUITip> heightTip;
-    if (const Ref<UIController> hud = UIController::instance()) {
-        heightTip = hud->lifeTreeUITip;
-    }
+    const Ref<UIController> hud = UIController::instance();
+    const Ref<LifeTreeUITip> heightTip = hud ? hud->lifeTreeUITip : nullptr;
     if (heightTip) {
         constexpr float tipSeconds = 5;
         heightTip->ShowLifeTreeUI(true, HeightTip(), tipSeconds);

@@ -25,29 +25,30 @@ void SettlementUI::StandClearOfTheGoal() {
         return;
     }
     RectTransform& rect = RectTransform::Of(*object);
-    if (rect.AnchorMin().x > 0.5f) {
-        // How far the card reaches to the left of the panel's point, once it has grown.
-        SceneObject& child = *transform->Child(0).object;
-        Canvas::LayOut(child);
-        const Rect now = RectTransform::Of(child).ScreenRect();
-        const float point = transform->Position().x;
-        const float reach = (point - now.min.x) * fullScale / std::max(transform->LocalScale().x, 0.001f);
-        // The goal blooms where it stands, and the drop comes to rest on it: both are to stay in sight, with
-        // the flower's half width to spare.
-        constexpr float bloomHalfWidth = 90;
-        float rightmost = camera->WorldToScreenPoint(mPlayer->transform->Position()).x;
-        if (const FinalDestination* goal = FindFirst<FinalDestination>()) {
-            rightmost = std::max(rightmost, camera->WorldToScreenPoint(goal->transform->Position()).x);
-        }
-        if (rightmost + bloomHalfWidth * Canvas::ScaleFactor() < point - reach) {
-            return;
-        }
-        const Vec2 position = rect.AnchoredPosition();
-        rect.SetAnchorMin({1 - rect.AnchorMin().x, rect.AnchorMin().y});
-        rect.SetAnchorMax({1 - rect.AnchorMax().x, rect.AnchorMax().y});
-        rect.SetPivot({1 - rect.Pivot().x, rect.Pivot().y});
-        rect.SetAnchoredPosition({-position.x, position.y});
+    if (rect.AnchorMin().x <= 0.5f) {
+        return;
     }
+    // How far the card reaches to the left of the panel's point, once it has grown.
+    SceneObject& child = *transform->Child(0).object;
+    Canvas::LayOut(child);
+    const Rect now = RectTransform::Of(child).ScreenRect();
+    const float point = transform->Position().x;
+    const float reach = (point - now.min.x) * fullScale / std::max(transform->LocalScale().x, 0.001f);
+    // The goal blooms where it stands, and the drop comes to rest on it: both are to stay in sight, with the
+    // flower's half width to spare.
+    constexpr float bloomHalfWidth = 90;
+    float rightmost = camera->WorldToScreenPoint(mPlayer->transform->Position()).x;
+    if (const FinalDestination* goal = FindFirst<FinalDestination>()) {
+        rightmost = std::max(rightmost, camera->WorldToScreenPoint(goal->transform->Position()).x);
+    }
+    if (rightmost + bloomHalfWidth * Canvas::ScaleFactor() < point - reach) {
+        return;
+    }
+    const Vec2 position = rect.AnchoredPosition();
+    rect.SetAnchorMin({1 - rect.AnchorMin().x, rect.AnchorMin().y});
+    rect.SetAnchorMax({1 - rect.AnchorMax().x, rect.AnchorMax().y});
+    rect.SetPivot({1 - rect.Pivot().x, rect.Pivot().y});
+    rect.SetAnchoredPosition({-position.x, position.y});
 }
 
 void SettlementUI::StopTime() {

@@ -4,7 +4,6 @@
 
 void KeepInside::OnEnable() {
     // It is placed before it is first drawn.
-    Canvas::LayOut(*object);
     Fit();
 }
 
