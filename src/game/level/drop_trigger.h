@@ -2,7 +2,7 @@
 
 #include "game/core/prelude.h"
 
-/// Fires a level's events when the first drop enters its trigger.
+/// Fires a level's events when the player's drop first enters its trigger; clones pass unheeded.
 class DropTrigger : public Component {
 public:
     Event<> onEnter;

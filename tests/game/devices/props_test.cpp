@@ -203,6 +203,20 @@ TEST_F(Props, ACloneTakesItsParentsOrdersAndComesOneAtATime) {
              until PlayerClone.position.x < -12 2)");
 }
 
+TEST_F(Props, WhatAwaitsTheDropIsNotSetOffByItsClone) {
+    Drive(R"(spawn ClonePlant 0 0
+             wait 0.5
+             spawn FlyOver -20 0
+             set PlayerClone.position [-20, 0.62, 0]
+             wait 0.5
+             expect DropTrigger._hasFired == false
+             expect /Drop:PlayerFSM.canControl == true
+             set /Drop:PlayerFSM.position [-20, 0.62, 0]
+             wait 0.5
+             expect DropTrigger._hasFired == true
+             expect /Drop:PlayerFSM.canControl == false)");
+}
+
 TEST_F(Props, AFlyOverHoldsTheDropUntilTheCameraIsBack) {
     Drive(R"(spawn FlyOver 0 0
              until Camera.position.x ~ 16 2
