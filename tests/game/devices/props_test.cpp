@@ -187,6 +187,16 @@ TEST_F(Props, ATreeBearsItsLeafOnceAndTheLastBloomIsTheCheckpoint) {
     Drive("expect GrowingTree/Leaf:Transform.active == false");
 }
 
+TEST_F(Props, ACheckpointIsReachedByLandingBesideItOrPassingHighOverIt) {
+    Drive(R"(spawn Checkpoint 10 0
+             spawn Checkpoint -10 0
+             set PlayerFSM.position [11.8, 0.62, 0]
+             wait 0.2)");
+    EXPECT_EQ(LevelManager::Instance().RebornPos().x, 10);
+    Drive("set PlayerFSM.position [-10, 6.5, 0]\nwait 0.1");
+    EXPECT_EQ(LevelManager::Instance().RebornPos().x, -10);
+}
+
 TEST_F(Props, ACloneTakesItsParentsOrdersAndComesOneAtATime) {
     Drive(R"(spawn ClonePlant 0 0
              wait 0.5
