@@ -33,6 +33,10 @@ void RebornPositionTrigger::Describe(Type<RebornPositionTrigger>& type) {
 }
 
 void RebornPositionTrigger::OnTriggerEnter(Collider& other) {
+    // A drop dragged about in the editor, or a checkpoint dropped on it there, has reached nothing.
+    if (LevelManager::Instance().IsInEditMode()) {
+        return;
+    }
     if (other.HasTag("Player") && !std::exchange(isInArea, true)) {
         Ref(GetComponent<RebornPosition>())->BloomAnimation();
     }
