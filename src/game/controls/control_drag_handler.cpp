@@ -1,5 +1,6 @@
 #include "game/controls/control_drag_handler.h"
 
+#include "engine/scene/application.h"
 #include "game/controls/controller_custom_setting.h"
 
 void ControlDragHandler::OnPointerDown(const PointerEvent& /*event*/) {
@@ -15,5 +16,15 @@ void ControlDragHandler::OnBeginDrag(const PointerEvent& event) {
 }
 
 void ControlDragHandler::OnDrag(const PointerEvent& event) {
-    GetRectTransform().SetAnchoredPosition(pos + ToCanvas(event.position) - mousePos);
+    RectTransform& rect = GetRectTransform();
+    const Vec2 wanted = pos + ToCanvas(event.position) - mousePos;
+    rect.SetAnchoredPosition(wanted);
+    // It stays wholly on the screen, or a control saved out of sight would be gone from every level.
+    const Rect shown = rect.ScreenRect();
+    const Vec2 screen(App().screenSize);
+    const Vec2 shift = glm::max(-shown.min, Vec2(0)) - glm::max(shown.max - screen, Vec2(0));
+    if (shift != Vec2(0)) {
+        const Vec2 middle = shown.Center();
+        rect.SetAnchoredPosition(wanted + ToCanvas(middle + shift) - ToCanvas(middle));
+    }
 }
