@@ -16,7 +16,7 @@ cat "$map" "$icon" >"$work/upload"
 curl -sf -H "Authorization: Bearer $token" --data-binary @"$work/upload" \
     "$url/maps?name=%E6%BA%AA&mapSize=$(stat -c %s "$map")" >/dev/null || exit 1
 
-"$drive" --data "$work/data" --server "$url" --seed 5 - <<'SCRIPT' || exit 1
+"$drive" --data "$work/data" --server "$url" --seed 12 - <<'SCRIPT' || exit 1
 until Scene.index == 35 10
 scene 32
 monkey 300
