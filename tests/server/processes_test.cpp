@@ -130,8 +130,11 @@ TEST(Processes, AClientTokenGuardsAllButThePublicPages) {
                          {"--listen", "127.0.0.1:0", "--app-id", "game", "--client-token", "key"});
     Client client = server.Connect();
     EXPECT_EQ(client.Get("/health").Outcome(), "200");
-    EXPECT_THAT(client.Get("/legal/pub-term").body, testing::HasSubstr("<h1>澄渊隐私政策"));
-    EXPECT_THAT(client.Get("/legal/pub-term-user").body, testing::HasSubstr("<h1>澄渊用户协议"));
+    const std::string privacy = client.Get("/legal/pub-term").body;
+    EXPECT_THAT(privacy, testing::HasSubstr("<h1>澄渊隐私政策"));
+    EXPECT_THAT(privacy, testing::HasSubstr(R"(<section lang="ja"><h1>澄淵 プライバシーポリシー)"));
+    EXPECT_THAT(client.Get("/legal/pub-term-user").body,
+                testing::HasSubstr(R"(<section lang="zh-Hant"><h1>澄淵使用者條款)"));
 
     const std::pair<Words, std::string> cases[] = {
         {{}, "403 unknown_client"},
