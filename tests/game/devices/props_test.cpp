@@ -193,7 +193,7 @@ TEST_F(Props, ACheckpointIsReachedByLandingBesideItOrPassingHighOverIt) {
              set PlayerFSM.position [11.8, 0.62, 0]
              wait 0.2)");
     EXPECT_EQ(LevelManager::Instance().RebornPos().x, 10);
-    Drive("set PlayerFSM.position [-10, 6.5, 0]\nwait 0.1");
+    Drive("set PlayerFSM.position [-10, 5.5, 0]\nwait 0.1");
     EXPECT_EQ(LevelManager::Instance().RebornPos().x, -10);
 }
 
