@@ -114,6 +114,19 @@ struct Rect {
     }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+    /// The least move that brings it within the room along each axis; along one where it is the larger, its
+    /// low side meets the room's.
+    Vec2 ShiftInto(const Rect& room) const {
+        Vec2 shift(0);
+        for (const int axis : {0, 1}) {
+            if (min[axis] < room.min[axis]) {
+                shift[axis] = room.min[axis] - min[axis];
+            } else if (max[axis] > room.max[axis]) {
+                shift[axis] = room.max[axis] - max[axis];
+            }
+        }
+        return shift;
+    }
     void Include(Vec2 p) {
         min = glm::min(min, p);
         max = glm::max(max, p);

@@ -21,8 +21,7 @@ void ControlDragHandler::OnDrag(const PointerEvent& event) {
     rect.SetAnchoredPosition(wanted);
     // It stays wholly on the screen, or a control saved out of sight would be gone from every level.
     const Rect shown = rect.ScreenRect();
-    const Vec2 screen(App().screenSize);
-    const Vec2 shift = glm::max(-shown.min, Vec2(0)) - glm::max(shown.max - screen, Vec2(0));
+    const Vec2 shift = shown.ShiftInto({Vec2(0), Vec2(App().screenSize)});
     if (shift != Vec2(0)) {
         const Vec2 middle = shown.Center();
         rect.SetAnchoredPosition(wanted + ToCanvas(middle + shift) - ToCanvas(middle));

@@ -19,13 +19,7 @@ void KeepInside::Fit() {
     rect.SetAnchoredPosition(_place);
     Canvas::LayOut(*object);
     const Rect shown = rect.ScreenRect();
-    const Rect room = area->ScreenRect();
-    float shift = 0;
-    if (shown.min.x < room.min.x) {
-        shift = room.min.x - shown.min.x;
-    } else if (shown.max.x > room.max.x) {
-        shift = room.max.x - shown.max.x;
-    }
+    const float shift = shown.ShiftInto(area->ScreenRect()).x;
     const float screenPerUnit = (shown.max.x - shown.min.x) / rect.Width();
     if (screenPerUnit > 0) {
         rect.SetAnchoredPosition(_place + Vec2(shift / screenPerUnit, 0));
