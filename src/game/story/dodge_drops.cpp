@@ -30,10 +30,14 @@ void DodgeDrops::PlaceAt(bool top) {
 }
 
 bool DodgeDrops::IsCrowded(float reach) const {
+    // Without a camera no drop is seen, so none is hidden.
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        return false;
+    }
     const Rect box = GetRectTransform().ScreenRect();
-    const Camera& camera = *Camera::Main();
-    const Rect near{Vec2(camera.ScreenToWorldPoint(box.min)) - reach,
-                    Vec2(camera.ScreenToWorldPoint(box.max)) + reach};
+    const Rect near{Vec2(camera->ScreenToWorldPoint(box.min)) - reach,
+                    Vec2(camera->ScreenToWorldPoint(box.max)) + reach};
     return std::ranges::any_of(LevelManager::Instance().playerFsms, [&](const Ref<PlayerFSM>& drop) {
         return drop && near.Contains(Vec2(drop->transform->Position()));
     });
