@@ -58,7 +58,6 @@ void Engine::Frame(double seconds) {
     while (Time::NextStep()) {
         world.RunUpdates(Hook::FixedUpdate);
         stages.Run(Stage::Physics);
-        scheduler.ResumeRoutines(Pause::Point::AfterPhysicsStep);
     }
 
     world.RunUpdates(Hook::Update);

@@ -114,8 +114,8 @@ struct Rect {
     }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
-    /// The least move that brings it within the room along each axis; along one where it is the larger, its
-    /// low side meets the room's.
+    /// The least move that brings it within the room along each axis. Along one where it is the larger, the
+    /// side that stands out meets the room's, and where both do, the low side.
     Vec2 ShiftInto(const Rect& room) const {
         Vec2 shift(0);
         for (const int axis : {0, 1}) {

@@ -12,10 +12,6 @@ namespace {
 /// Delays arrive as floats, so that "0.1 s" is a hair more than six frames.
 constexpr double timeSlack = 1e-5;
 
-int64_t Turn(Pause::Point point) {
-    return point == Pause::Point::AfterPhysicsStep ? Time::StepCount() : Time::FrameCount();
-}
-
 }  // namespace
 
 void Pause::await_suspend(std::coroutine_handle<> frame) const {
@@ -23,7 +19,7 @@ void Pause::await_suspend(std::coroutine_handle<> frame) const {
     routine.next = frame;
     routine.pause = *this;
     routine.wakeTime = Time::Now() + seconds;
-    routine.pausedAt = Turn(point);
+    routine.pausedAt = Time::FrameCount();
 }
 
 void Scheduler::CallLater(Handle owner, MethodKey key, double delay, std::function<void()> call) {
@@ -72,7 +68,8 @@ void Scheduler::StopRoutines(Handle owner) {
 
 void Scheduler::ResumeRoutines(Pause::Point point) {
     const auto waitsHere = [&](const Routine& routine) {
-        const bool waitedLongEnough = point == Pause::Point::EndOfFrame || routine.pausedAt < Turn(point);
+        const bool waitedLongEnough =
+            point == Pause::Point::EndOfFrame || routine.pausedAt < Time::FrameCount();
         return routine.pause.point == point && waitedLongEnough &&
                routine.wakeTime <= Time::Now() + timeSlack;
     };

@@ -45,7 +45,7 @@ private:
         std::coroutine_handle<> next;
         Pause pause;
         double wakeTime = 0;
-        int64_t pausedAt = 0;  ///< The frame or physics step in which it began to wait.
+        int64_t pausedAt = 0;  ///< The frame in which it began to wait.
         bool ended = false;
 
         bool IsOver() const { return ended || (owner.IsSet() && !owner.IsAlive()); }

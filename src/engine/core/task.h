@@ -83,7 +83,7 @@ private:
 /// resume.
 struct Pause {
     /// Where in the frame the routine goes on.
-    enum class Point { AfterUpdate, AfterPhysicsStep, EndOfFrame };
+    enum class Point { AfterUpdate, EndOfFrame };
 
     Point point = Point::AfterUpdate;
     double seconds = 0;  ///< Of scaled time.
@@ -95,9 +95,6 @@ struct Pause {
 
 inline Pause NextFrame() {
     return {};
-}
-inline Pause NextPhysicsStep() {
-    return {Pause::Point::AfterPhysicsStep};
 }
 /// After the late updates and the drawing of this frame.
 inline Pause EndOfFrame() {

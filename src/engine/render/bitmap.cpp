@@ -1,6 +1,10 @@
 #include "engine/render/bitmap.h"
 
+#include <functional>
+#include <memory>
+
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include "engine/core/value.h"
 

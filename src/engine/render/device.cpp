@@ -1,6 +1,7 @@
 #include "engine/render/device.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "engine/render/draw_list.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/assets.h"
 #include "engine/core/guard.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,9 @@
 #include "engine/render/sprite.h"
 
 #include <charconv>
+#include <map>
+
+#include <fmt/core.h>
 
 #include "engine/core/assets.h"
 #include "engine/core/service.h"

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/value.h"
 #include "engine/render/device.h"
 

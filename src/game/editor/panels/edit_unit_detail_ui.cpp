@@ -186,7 +186,7 @@ void EditUnitDetailUI::BindPlatform(const Ref<Dropdown>& list, int& platformId) 
 
 void EditUnitDetailUI::BindControlledPlatform(const Ref<Dropdown>& list, int& platformId) {
     BindUnit(list, platformId, &EditMap::UnitsOf<PlatformUnit>);
-    OnFill([this, list, greying = Ref(&list->object->AddComponent<DropDownController>())] {
+    OnFill([this, greying = Ref(&list->object->AddComponent<DropDownController>())] {
         greying->indexesToDisable.clear();
         int option = 0;
         for (const PlatformUnit* platform : EditMap::Instance().ReturnEditUnitArray<PlatformUnit>()) {
