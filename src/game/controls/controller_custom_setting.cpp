@@ -1,5 +1,6 @@
 #include "game/controls/controller_custom_setting.h"
 
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/save_file.h"
 #include "engine/ui/slider.h"
@@ -22,6 +23,10 @@ void ControllerCustomSetting::Describe(Type<ControllerCustomSetting>& type) {
 }
 
 void ControllerCustomSetting::OnEnable() {
+    for (const CtrlDataGameTemplate& control : ctrlDataGameTemplateList) {
+        KeepOnScreen(*control.ctrlGameTemplate);
+    }
+    KeepOnScreen(*joyStickData.ctrlGameTemplate);
     fixedToggle->onValueChanged.AddListener(this, [this](bool on) { isJoyStick = on; });
     sizeSlider->onValueChanged.AddListener(this, [this](float size) {
         if (targetRectTransform) {
@@ -77,6 +82,17 @@ void ControllerCustomSetting::SetToggle(bool isFloatingCtr) {
 void ControllerCustomSetting::UpdateSlider(float size) {
     if (sizeSlider) {
         sizeSlider->SetValue(size);
+    }
+}
+
+void ControllerCustomSetting::KeepOnScreen(RectTransform& control) {
+    const Rect shown = control.ScreenRect();
+    const Vec2 shift = shown.ShiftInto({Vec2(0), Vec2(App().screenSize)});
+    if (shift != Vec2(0)) {
+        const RectTransform& canvas = *control.Parent();
+        const Vec2 middle = shown.Center();
+        control.SetAnchoredPosition(control.AnchoredPosition() + canvas.ScreenToLocalPoint(middle + shift) -
+                                    canvas.ScreenToLocalPoint(middle));
     }
 }
 

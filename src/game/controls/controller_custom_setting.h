@@ -67,6 +67,9 @@ public:
     void UpdateSlider(float size);
     /// Stores the layout, and applies it to this scene's controls.
     void Save();
+    /// Brings a control that the screen cuts wholly onto it. A layout made on a wider screen than this one
+    /// would otherwise leave a control where no finger can reach it.
+    static void KeepOnScreen(RectTransform& control);
 
 private:
     bool _hasDefaults = false;

@@ -35,8 +35,10 @@ void SettingControl::JoystickSetting(const Layout& data) {
     ControllerMovingEvent& controls = *_controllerMovingEvent;
     for (size_t index = 0; index < std::min(data.ctrlDataList.size(), controls.btnList.size()); ++index) {
         data.ctrlDataList[index].ApplyTo(*controls.btnList[index]);
+        ControllerCustomSetting::KeepOnScreen(*controls.btnList[index]);
     }
     data.joyStickCtrlData.ApplyTo(*controls.moveParent);
+    ControllerCustomSetting::KeepOnScreen(*controls.moveParent);
     isUsingJoystick = data.isJoyStick;
     controls.isButtonNotJoystick = !isUsingJoystick;
     fixedJoystick->SetActive(isUsingJoystick);

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/localisation/localization.h"
 #include "engine/localisation/localized_text.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/editor/commands/unit_commands.h"
 #include "game/editor/edit_map.h"
@@ -13,12 +14,13 @@ void EditUnitUI::Describe(Type<EditUnitUI>& type) {
     REFLECT(type, unitTemplate, isDragging);
 }
 
-void EditUnitUI::OnBeginDrag(const PointerEvent&) {
+void EditUnitUI::OnBeginDrag(const PointerEvent& event) {
     EditMap& editor = EditMap::Instance();
     if (!editor.isEdit || editor.isDrag || editor.Saver().IsLoading()) {
         return;
     }
     isDragging = true;
+    _finger = event.pointerId;
     editor.isDrag = true;
     _draggedUnit = editor.AddEditUnit(unitTemplate);
     EditUI::Instance().UpdateHierarchyUI();
@@ -32,11 +34,14 @@ void EditUnitUI::Update() {
     }
     EditMap& editor = EditMap::Instance();
     const bool canPlace = _draggedUnit && editor.isEdit;
-    if (canPlace) {
-        _draggedUnit->transform->SetPosition(Vec3(EditMap::PointerInWorld(), 0));
+    const std::span<const Touch> touches = Input::Touches();
+    const auto finger = std::ranges::find(touches, _finger, &Touch::id);
+    if (canPlace && finger != touches.end()) {
+        _draggedUnit->transform->SetPosition(
+            Vec3(Ref(Camera::Main())->ScreenToWorldPoint(finger->position), 0));
         editor.ShowOrHideHandle(false);
     }
-    if (std::ranges::all_of(Input::Touches(), &Touch::IsOver) || !canPlace) {
+    if (finger == touches.end() || finger->IsOver() || !canPlace) {
         isDragging = false;
         editor.isDrag = false;
         if (canPlace) {

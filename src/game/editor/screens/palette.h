@@ -15,6 +15,7 @@ public:
 private:
     Ref<EditUnit> _draggedUnit;
     bool isDragging = false;
+    int _finger = 0;  ///< The one that drags, which need not be the first on the screen.
 };
 
 /// Binds the first text below it to the translation that goes by its object's name.
