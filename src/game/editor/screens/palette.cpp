@@ -41,7 +41,8 @@ void EditUnitUI::Update() {
             Vec3(Ref(Camera::Main())->ScreenToWorldPoint(finger->position), 0));
         editor.ShowOrHideHandle(false);
     }
-    if (finger == touches.end() || finger->IsOver() || !canPlace) {
+    // The piece stays where its finger lifted while any other finger rests on the screen.
+    if (std::ranges::all_of(touches, &Touch::IsOver) || !canPlace) {
         isDragging = false;
         editor.isDrag = false;
         if (canPlace) {
