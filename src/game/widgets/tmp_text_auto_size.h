@@ -15,8 +15,18 @@ public:
             _tmpText = GetComponent<Text>();
         }
     }
+    /// Before the layout as well, which arranges a group before what it holds: the group then places the text
+    /// by the width of the words that this frame shows.
+    void LateUpdate() override { Fit(); }
     void Arrange(int axis) override {
-        if (_tmpText && axis == 0) {
+        if (axis == 0) {
+            Fit();
+        }
+    }
+
+private:
+    void Fit() {
+        if (_tmpText) {
             _tmpText->GetRectTransform().SetWidth(_tmpText->PreferredWidth());
             _tmpText->alignment = TextAlignment;
         }

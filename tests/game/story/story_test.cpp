@@ -77,6 +77,29 @@ TEST_F(Story, AMarqueeScrollsOnlyWhatDoesNotFit) {
     EXPECT_TRUE(WaitUntil([&] { return left() > -81; }, 0.1));
 }
 
+// As the level's heading does with its name and its timer: the row makes room for new words in the frame that
+// shows them, not a frame later, with the words over each other in between.
+TEST_F(Story, ARowMakesRoomForAnAutoSizedTextAtOnce) {
+    Build(R"({ "template": "ScreenCanvas", "children": [
+               { "name": "Strip", "RectTransform": {}, "RowLayout": { "padding": [20, 0], "spacing": 10 },
+                 "ContentSizeFitter": { "fitWidth": true }, "children": [
+                 { "name": "StripName", "RectTransform": { "size": [0, 60] }, "Text": { "text": "Level 3", "wrap": false },
+                   "ContentSizeFitter": { "fitWidth": true } },
+                 { "name": "StripClock", "RectTransform": { "size": [0, 60] }, "Text": { "wrap": false },
+                   "TmpTextAutoSize": {} } ] } ] })");
+    const RectTransform& row = RectTransform::Of(*FindObject("Strip"));
+    const RectTransform& name = RectTransform::Of(*FindObject("StripName"));
+    const RectTransform& time = RectTransform::Of(*FindObject("StripClock"));
+    for (const char* words : {"00:00 <size=18>02</size>", "10:00 <size=18>00</size> and more"}) {
+        Drive(fmt::format("set StripClock:Text.text \"{}\"\nframes 1", words));
+        EXPECT_GT(time.Width(), 50) << words;
+        EXPECT_NEAR(row.Width(), 20 + name.Width() + 10 + time.Width() + 20, 0.1) << words;
+        EXPECT_NEAR(time.AnchoredPosition().x - time.Width() / 2,
+                    name.AnchoredPosition().x + name.Width() / 2 + 10, 0.1)
+            << words;
+    }
+}
+
 TEST_F(Story, AZoomButtonShowsItsCaptionAndClicks) {
     Build(R"({ "template": "ScreenCanvas", "children": [
                { "name": "Zoom", "RectTransform": {}, "Image": {}, "ButtonZoom": {}, "children": [ { "name": "Note" } ] } ] })");
