@@ -35,11 +35,17 @@ void EditUnitUI::Update() {
     EditMap& editor = EditMap::Instance();
     const bool canPlace = _draggedUnit && editor.isEdit;
     const std::span<const Touch> touches = Input::Touches();
-    const auto finger = std::ranges::find(touches, _finger, &Touch::id);
+    const auto finger = _finger ? std::ranges::find(touches, *_finger, &Touch::id) : touches.end();
     if (canPlace && finger != touches.end()) {
         _draggedUnit->transform->SetPosition(
             Vec3(Ref(Camera::Main())->ScreenToWorldPoint(finger->position), 0));
+    }
+    if (canPlace) {
         editor.ShowOrHideHandle(false);
+    }
+    // A later finger may be given the same number: it does not take the piece up again.
+    if (finger != touches.end() && finger->IsOver()) {
+        _finger.reset();
     }
     // The piece stays where its finger lifted while any other finger rests on the screen.
     if (std::ranges::all_of(touches, &Touch::IsOver) || !canPlace) {

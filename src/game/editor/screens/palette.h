@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/pointer.h"
 #include "game/editor/edit_unit.h"
 
@@ -15,7 +17,8 @@ public:
 private:
     Ref<EditUnit> _draggedUnit;
     bool isDragging = false;
-    int _finger = 0;  ///< The one that drags, which need not be the first on the screen.
+    std::optional<int>
+        _finger;  ///< The one that drags, which need not be the first on the screen, until it lifts.
 };
 
 /// Binds the first text below it to the translation that goes by its object's name.
