@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "server/api/handlers.h"
@@ -9,18 +12,14 @@ constexpr std::string_view frame = R"(<!doctype html>
 <html lang="zh-Hans">
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{0} · {2}</title>
+<title>{0}</title>
 <style>
 body {{ max-width: 42em; margin: 2em auto; padding: 0 1.2em; font: 17px/1.7 sans-serif; color: #17323f; background: #f3fafc }}
 h1 {{ color: #14789e; font-size: 1.6em }}
 li {{ margin: .5em 0 }}
 section + section {{ margin-top: 2.5em; border-top: 1px solid #b9d9e4 }}
 </style>
-<section><h1>{0}</h1><ul>{1}</ul></section>
-<section lang="zh-Hant"><h1>{4}</h1><ul>{5}</ul></section>
-<section lang="en"><h1>{2}</h1><ul>{3}</ul></section>
-<section lang="ja"><h1>{6}</h1><ul>{7}</ul></section>
-</html>
+{1}</html>
 )";
 
 constexpr std::string_view privacyChinese = R"(
@@ -112,26 +111,38 @@ constexpr std::string_view termsJapanese = R"(
 
 /// A title and its list, in one language.
 struct Part {
+    std::string_view lang;  ///< Empty for the page's own language.
     std::string_view title;
     std::string_view list;
 };
 
-Response Page(Part chinese, Part traditional, Part english, Part japanese) {
+/// The page's own language comes first, then the others in the order given. The window's title is the first
+/// part's with the English one.
+Response Page(const std::array<Part, 4>& parts) {
+    std::string sections;
+    for (const Part& part : parts) {
+        const std::string lang = part.lang.empty() ? "" : fmt::format(" lang=\"{}\"", part.lang);
+        sections += fmt::format("<section{}><h1>{}</h1><ul>{}</ul></section>\n", lang, part.title, part.list);
+    }
+    const auto english = std::ranges::find(parts, std::string_view("en"), &Part::lang);
     return {.contentType = "text/html; charset=utf-8",
-            .body = fmt::format(frame, chinese.title, chinese.list, english.title, english.list,
-                                traditional.title, traditional.list, japanese.title, japanese.list)};
+            .body = fmt::format(frame, fmt::format("{} · {}", parts[0].title, english->title), sections)};
 }
 
 }  // namespace
 
 Response PrivacyTerms(const Call&) {
-    return Page({"澄渊隐私政策", privacyChinese}, {"澄淵隱私權政策", privacyTraditional},
-                {"Clearwell Privacy Policy", privacyEnglish}, {"澄淵 プライバシーポリシー", privacyJapanese});
+    return Page({{{"", "澄渊隐私政策", privacyChinese},
+                  {"zh-Hant", "澄淵隱私權政策", privacyTraditional},
+                  {"en", "Clearwell Privacy Policy", privacyEnglish},
+                  {"ja", "澄淵 プライバシーポリシー", privacyJapanese}}});
 }
 
 Response UserTerms(const Call&) {
-    return Page({"澄渊用户协议", termsChinese}, {"澄淵使用者條款", termsTraditional},
-                {"Clearwell Terms of Use", termsEnglish}, {"澄淵 利用規約", termsJapanese});
+    return Page({{{"", "澄渊用户协议", termsChinese},
+                  {"zh-Hant", "澄淵使用者條款", termsTraditional},
+                  {"en", "Clearwell Terms of Use", termsEnglish},
+                  {"ja", "澄淵 利用規約", termsJapanese}}});
 }
 
 }  // namespace server
