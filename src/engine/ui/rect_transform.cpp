@@ -136,6 +136,12 @@ Rect RectTransform::ScreenRect() const {
     return ScreenMatrix().Bounds(LocalRect());
 }
 
+void RectTransform::MoveOnScreen(Vec2 shift) {
+    if (const RectTransform* parent = Parent()) {
+        SetAnchoredPosition(AnchoredPosition() + parent->ScreenMatrix().Inverse().Vector(shift));
+    }
+}
+
 void RectTransform::Change(Vec2& field, Vec2 value) {
     if (!IsFinite(value)) {
         Log::Error("{}: ignored a value that is not finite", Label());

@@ -115,6 +115,8 @@ public:
     Affine ScreenMatrix() const;
     Rect ScreenRect() const;
     Vec2 ScreenToLocalPoint(Vec2 screen) const { return ScreenMatrix().Inverse().Point(screen); }
+    /// Moves it by so many screen pixels, as its parent's frame maps them. Without a parent it stays.
+    void MoveOnScreen(Vec2 shift);
 
 private:
     friend class Canvas;

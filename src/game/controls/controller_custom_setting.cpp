@@ -86,13 +86,9 @@ void ControllerCustomSetting::UpdateSlider(float size) {
 }
 
 void ControllerCustomSetting::KeepOnScreen(RectTransform& control) {
-    const Rect shown = control.ScreenRect();
-    const Vec2 shift = shown.ShiftInto({Vec2(0), Vec2(App().screenSize)});
+    const Vec2 shift = control.ScreenRect().ShiftInto({Vec2(0), Vec2(App().screenSize)});
     if (shift != Vec2(0)) {
-        const RectTransform& canvas = *control.Parent();
-        const Vec2 middle = shown.Center();
-        control.SetAnchoredPosition(control.AnchoredPosition() + canvas.ScreenToLocalPoint(middle + shift) -
-                                    canvas.ScreenToLocalPoint(middle));
+        control.MoveOnScreen(shift);
     }
 }
 

@@ -18,10 +18,5 @@ void KeepInside::Fit() {
     }
     rect.SetAnchoredPosition(_place);
     Canvas::LayOut(*object);
-    const Rect shown = rect.ScreenRect();
-    const float shift = shown.ShiftInto(area->ScreenRect()).x;
-    const float screenPerUnit = (shown.max.x - shown.min.x) / rect.Width();
-    if (screenPerUnit > 0) {
-        rect.SetAnchoredPosition(_place + Vec2(shift / screenPerUnit, 0));
-    }
+    rect.MoveOnScreen({rect.ScreenRect().ShiftInto(area->ScreenRect()).x, 0});
 }
